@@ -21,6 +21,7 @@ TmdlUsuarios::TmdlUsuarios(fb::Connection &general, QObject *parent)
     : fw::DataModule(general, parent),
       Usuarios(addRecordSet(QStringLiteral("Usuarios"), QStringLiteral("SELECT * FROM USUARIO")))
 {
+    Usuarios.setKeyNumbering(QStringLiteral("CODIGO")); // taken when stored
     Usuarios.onNewRecord = [this](ds::RecordSet &set) { UsuariosNewRecord(set); };
     Usuarios.afterInsert = [this](ds::RecordSet &set) { UsuariosAfterInsert(set); };
     Usuarios.afterEdit = [this](ds::RecordSet &set) { UsuariosAfterEdit(set); };

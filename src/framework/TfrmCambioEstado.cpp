@@ -2,6 +2,7 @@
 
 #include "framework/widgets/BandaTitulo.h"
 #include "framework/widgets/Formularios.h"
+#include "framework/Operacion.h"
 #include "framework/widgets/Intentar.h"
 #include "platform/dataset/RecordSet.h"
 
@@ -62,12 +63,13 @@ bool TfrmCambioEstado::Cambiar()
     return false;
 }
 
-// A refused post leaves the dialog open for another choice; a refused apply
-// has shown the database's text and keeps the change pending, as every apply does.
+// One operation: a refusal, of the rules or of the database, leaves the
+// dialog open on the choice made, for another try or another choice.
 void TfrmCambioEstado::aceptar()
 {
-    if (!fw::intentar([this] { m_datos.post(); }))
-        return;
-    m_datos.applyUpdates();
-    accept();
+    if (fw::operacion(*m_datos.connection(), [this] {
+            m_datos.post();
+            m_datos.applyUpdates();
+        }))
+        accept();
 }

@@ -1,5 +1,6 @@
 #include "TfrmGestion.h"
 
+#include "Operacion.h"
 #include "TfrmRegistro.h"
 #include "platform/dataset/DatasetErrors.h"
 #include "platform/dataset/RecordSet.h"
@@ -10,6 +11,7 @@
 #include "widgets/Intentar.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -289,6 +291,7 @@ void TfrmGestion::elegir()
 void TfrmGestion::abrirRegistro(bool nuevo, bool editable)
 {
     std::unique_ptr<TfrmRegistro> registro(crearRegistro());
+    registro->guardarAlAceptar(true);
     const QVariant codigo = nuevo ? QVariant() : m_datos->field(m_descripcion.campoCodigo).value();
     const bool listo = fw::intentar([&] {
         if (nuevo)
@@ -300,14 +303,39 @@ void TfrmGestion::abrirRegistro(bool nuevo, bool editable)
         return;
     registro->exec();
     registro.reset();
-    if ((nuevo || editable) && m_descripcion.aplicarTrasRegistro)
+    if (nuevo || editable)
         aplicar();
 }
 
+// Record windows store their rows themselves; what a window closed
+// otherwise left pending is stored here, as an operation of its own.
 void TfrmGestion::aplicar()
 {
-    fw::intentar([this] { m_datos->applyUpdates(); });
+    if (m_datos->isOpen() && m_datos->hasPendingChanges())
+        fw::operacion(*m_datos->connection(), [this] { m_datos->applyUpdates(); });
     actualizarComandos();
+}
+
+// Changes the database refused stay in the grid until the user chooses to
+// give them up: true when there are none (left), or they were dropped.
+bool TfrmGestion::descartarPendientes(const QString &pregunta)
+{
+    if (!m_datos || !m_datos->isOpen() || !m_datos->hasPendingChanges())
+        return true;
+    if (!ui::ask(pregunta, ui::Dialogs::Icon::Warning))
+        return false;
+    fw::intentar([this] { m_datos->cancelUpdates(); });
+    return true;
+}
+
+void TfrmGestion::closeEvent(QCloseEvent *event)
+{
+    if (!descartarPendientes(QStringLiteral("Hay cambios que no se han podido guardar. "
+                                            "¿Desea descartarlos y cerrar la ventana?"))) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void TfrmGestion::accNuevoExecute() { abrirRegistro(true, true); }
@@ -320,8 +348,12 @@ void TfrmGestion::accEliminarExecute()
 {
     if (!ui::ask(m_descripcion.preguntaEliminar, ui::Dialogs::Icon::Warning))
         return;
-    if (fw::intentar([this] { m_datos->remove(); }))
-        aplicar();
+    // The row, its guards, cascades and every effect on other tables go
+    // together, or the row stays as it was.
+    fw::operacion(*m_datos->connection(), [this] {
+        m_datos->remove();
+        m_datos->applyUpdates();
+    });
     actualizarComandos();
 }
 
@@ -343,6 +375,9 @@ void TfrmGestion::cerrar()
 
 void TfrmGestion::accRefrescarExecute()
 {
+    if (!descartarPendientes(QStringLiteral("Hay cambios que no se han podido guardar. "
+                                            "¿Desea descartarlos y volver a leer los datos?")))
+        return;
     fw::intentar([this] { m_datos->refresh(); });
     actualizarComandos();
 }

@@ -37,9 +37,6 @@ struct DescripcionGestion
     bool refrescarConF5 = true;
     QString textoCerrar{};        // caption of the close button (empty: icon only)
     QString hintCerrar = QStringLiteral("Cerrar la ventana");
-    // Apply the record set after the record window of "Nuevo" and
-    // "Modificar" closes; false where the record window applies by itself.
-    bool aplicarTrasRegistro = true;
     // Enter in the grid acts as a double click.
     bool enterComoDobleClic = false;
     // In select mode a record set of exactly one row is chosen at once,
@@ -116,6 +113,7 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QAction *nuevoComando(const char *nombre, const QString &texto, const QString &hint, Habilitado habilitado);
@@ -124,6 +122,7 @@ private:
     void conectarComandos();
     void abrirRegistro(bool nuevo, bool editable);
     void aplicar();
+    bool descartarPendientes(const QString &pregunta);
     void accNuevoExecute();
     void accModificarExecute();
     void accVerExecute();

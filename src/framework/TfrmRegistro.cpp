@@ -1,6 +1,7 @@
 #include "TfrmRegistro.h"
 
 #include "TfrmGestion.h"
+#include "Operacion.h"
 #include "Reglas.h"
 #include "platform/dataset/RecordSet.h"
 #include "platform/ui/widgets/EnterAsTab.h"
@@ -41,7 +42,8 @@ QAction *accionDeBoton(QWidget *ventana, QAbstractButton *boton, const char *nom
 } // namespace
 
 TfrmRegistro::TfrmRegistro(QWidget *owner, bool modal, bool moduloCompartido, DescripcionRegistro descripcion)
-    : QDialog(owner), Modal(modal), ModuloCompartido(moduloCompartido), m_descripcion(std::move(descripcion))
+    : QDialog(owner), Modal(modal), ModuloCompartido(moduloCompartido), m_descripcion(std::move(descripcion)),
+      m_guardarAlAceptar(!moduloCompartido)
 {
     setWindowTitle(m_descripcion.caption);
     setModal(true);
@@ -197,21 +199,27 @@ bool TfrmRegistro::guardarControles()
     return true;
 }
 
+// A window that stores: the row, its dependent rows and every effect of
+// their rules on other tables are stored as one operation, all of it or,
+// when anything is refused, none of it, with the window left exactly as it
+// was so the user can correct or cancel. A window that only posts into its
+// owner's rows (a line, a contact) leaves the storing to its owner.
 void TfrmRegistro::accAceptarExecute()
 {
     if (m_modo == Modo::Ver) {
         accept();
         return;
     }
-    if (!guardarControles() || !fw::intentar([this] { m_datos->post(); }))
+    if (!guardarControles())
         return; // refused: the user may correct or cancel
-    if (!ModuloCompartido && m_datos->applyUpdates() != 0) {
-        // The database refused the row (its text has been shown): back to
-        // editing it, so it can be corrected rather than lost with the window.
-        fw::intentar([this] { m_datos->edit(); });
-        return;
-    }
-    if (aplicarDependientes())
+    const auto guardar = [this] {
+        m_datos->post();
+        m_datos->applyUpdates();
+        aplicarDependientes();
+    };
+    const bool hecho = m_guardarAlAceptar ? fw::operacion(*m_datos->connection(), guardar)
+                                          : fw::intentar([this] { m_datos->post(); });
+    if (hecho)
         accept();
 }
 

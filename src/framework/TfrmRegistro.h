@@ -77,6 +77,12 @@ public:
 
     Modo modo() const { return m_modo; }
     ds::RecordSet &datos() const;
+    // Whether "Aceptar" stores the row (and its dependent rows) in the
+    // database, as one operation, or only posts it into the record set for
+    // its owner to store. A window with its own module stores; one on a lent
+    // module stores when the lender asks it to (a browse window does; a
+    // document's line window or an owner's contact window does not).
+    void guardarAlAceptar(bool guardar) { m_guardarAlAceptar = guardar; }
 
     QLabel *lblTitulo;
     QLabel *imgAnnadir;
@@ -136,8 +142,10 @@ protected:
     Referencia crearReferencia(const DescripcionReferencia &descripcion);
 
     // Record sets of dependent rows shown in grids of the window: applied on
-    // "Aceptar" (false keeps the window open) and dropped on "Cancelar".
-    virtual bool aplicarDependientes() { return true; }
+    // "Aceptar", inside its operation, once the window's own row is stored
+    // (a refusal throws, and the whole operation is undone), and dropped on
+    // "Cancelar".
+    virtual void aplicarDependientes() {}
     virtual void cancelarDependientes() {}
 
     // An own data module's record set reopened on the row of this code, or
@@ -165,6 +173,7 @@ private:
     QWidget *m_cajaCodigo = nullptr;
     Modo m_modo = Modo::Ver;
     bool m_modificado = false;
+    bool m_guardarAlAceptar;
     bool m_tabulacionOrdenada = false;
     std::vector<QAction *> m_buscar;
     std::vector<std::pair<QAction *, QString>> m_ver;

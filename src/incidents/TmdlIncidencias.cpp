@@ -17,6 +17,7 @@ TmdlIncidencias::TmdlIncidencias(fb::Connection &empresa, QObject *parent)
     : fw::DataModule(empresa, parent),
       Incidencias(addRecordSet(QStringLiteral("Incidencias"), QStringLiteral("SELECT * FROM INCIDENCIA")))
 {
+    Incidencias.setKeyNumbering(QStringLiteral("CODIGO")); // taken when stored
     Incidencias.onNewRecord = [this](ds::RecordSet &set) { IncidenciasNewRecord(set); };
     Incidencias.beforePost = [this](ds::RecordSet &set) { IncidenciasBeforePost(set); };
 }

@@ -88,31 +88,14 @@ void SatelitesTitular::marcarNueva(ds::RecordSet &lista, const QVariant &codigo)
     lista.setValue(QStringLiteral("DE"), sinBlancos(codigo));
 }
 
-bool SatelitesTitular::aplicar(const QVariant &codigoFinal)
+void SatelitesTitular::aplicar(const QVariant &codigoFinal)
 {
     for (Satelite tipo : m_orden) {
         ds::RecordSet &filas = lista(tipo);
         if (!filas.isOpen())
             continue;
-        asignarTitular(filas, sinBlancos(codigoFinal));
-        if (filas.applyUpdates() != 0)
-            return false;
-    }
-    return true;
-}
-
-void SatelitesTitular::asignarTitular(ds::RecordSet &lista, const QString &codigo)
-{
-    lista.checkBrowseMode();
-    const auto filas = lista.liveRows();
-    for (int i = 0; i < int(filas.size()); ++i) {
-        const ds::RowView &fila = filas[size_t(i)];
-        if (fila.status() != ds::RowStatus::Inserted || sinBlancos(fila.value(QStringLiteral("DE"))) == codigo)
-            continue;
-        lista.moveTo(i);
-        lista.edit();
-        lista.setValue(QStringLiteral("DE"), codigo);
-        lista.post();
+        filas.setInsertedValues(QStringLiteral("DE"), sinBlancos(codigoFinal));
+        filas.applyUpdates();
     }
 }
 

@@ -75,17 +75,15 @@ public:
     // Marks the row just appended to a list as the owner's, with the code
     // the owner has at this moment.
     void marcarNueva(ds::RecordSet &lista, const QVariant &codigo) const;
-    // Stores the lists in the owner's order. Rows added in this visit take
-    // the owner's final code first: a new owner may have had no code yet
-    // when they were added, or had another one, and they must not be left
-    // without their owner. False when the database refused a list (its text
-    // has been shown; that list and the later ones stay pending).
-    bool aplicar(const QVariant &codigoFinal);
+    // Stores the lists in the owner's order, inside the owner's operation.
+    // Rows added in this visit take the owner's final code first: a new
+    // owner may have had no code yet when they were added, or had another
+    // one, and they must not be left without their owner. A refusal throws.
+    void aplicar(const QVariant &codigoFinal);
     // Drops every change not yet applied, in the reverse of the apply order.
     void descartar();
 
 private:
-    void asignarTitular(ds::RecordSet &lista, const QString &codigo);
 
     QString m_tipoDe;
     std::vector<Satelite> m_orden;

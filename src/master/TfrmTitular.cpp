@@ -127,6 +127,6 @@ void TfrmTitular::alPosicionar()
     aplicarModo();
 }
 
-bool TfrmTitular::aplicarDependientes() { return satelites->aplicar(datos().value(QStringLiteral("CODIGO"))); }
+void TfrmTitular::aplicarDependientes() { satelites->aplicar(datos().value(QStringLiteral("CODIGO"))); }
 
 void TfrmTitular::cancelarDependientes() { satelites->descartar(); }

@@ -85,7 +85,7 @@ protected:
     // Enabling that depends on the mode, set once the window shows.
     virtual void aplicarModo();
 
-    bool aplicarDependientes() override;
+    void aplicarDependientes() override;
     void cancelarDependientes() override;
     void alPosicionar() override;
 

@@ -10,6 +10,7 @@ TmdlDirecciones::TmdlDirecciones(fb::Connection &empresa, QObject *parent)
     : fw::DataModule(empresa, parent),
       Direcciones(addRecordSet(QStringLiteral("Direcciones"), QStringLiteral("select * from DIRECCION")))
 {
+    Direcciones.setKeyNumbering(QStringLiteral("CODIGO")); // taken when stored
     Direcciones.onNewRecord = [this](ds::RecordSet &set) { DireccionesNewRecord(set); };
     Direcciones.field(QStringLiteral("CODIGO_POSTAL")).onValidate = [this](ds::Field &f) {
         DireccionesCODIGO_POSTALValidate(f);

@@ -13,6 +13,7 @@ TmdlNotas::TmdlNotas(fb::Connection &empresa, QObject *parent)
     : fw::DataModule(empresa, parent),
       Notas(addRecordSet(QStringLiteral("Notas"), QStringLiteral("select * from NOTA")))
 {
+    Notas.setKeyNumbering(QStringLiteral("CODIGO")); // taken when stored
     Notas.onNewRecord = [this](ds::RecordSet &set) { NotasNewRecord(set); };
 }
 

@@ -10,6 +10,7 @@ TmdlPersonas::TmdlPersonas(fb::Connection &empresa, QObject *parent)
     : fw::DataModule(empresa, parent),
       Personas(addRecordSet(QStringLiteral("Personas"), QStringLiteral("select * from PERSONA_CONTACTO")))
 {
+    Personas.setKeyNumbering(QStringLiteral("CODIGO")); // taken when stored
     Personas.onNewRecord = [this](ds::RecordSet &set) { PersonasNewRecord(set); };
     Personas.field(QStringLiteral("NIF")).onValidate = [this](ds::Field &f) { PersonasNIFValidate(f); };
 }

@@ -177,6 +177,22 @@ void ModeloDocumento::conectar()
     m_lineas.beforeEdit = [this](ds::RecordSet &set) { antesDeEditarLinea(set); };
     m_lineas.beforePost = [this](ds::RecordSet &set) { antesDeGuardarLinea(set); };
     m_lineas.beforeDelete = [this](ds::RecordSet &set) { antesDeBorrarLinea(set); };
+
+    // The numbers shown while a document is typed are provisional: document
+    // and line numbers are taken when they are stored, so two copies typing
+    // at once both store theirs.
+    m_cabecera.setKeyNumbering(QStringLiteral("NUMERO"),
+                               m_familia.conSerie ? QStringList{QStringLiteral("SERIE")} : QStringList{});
+    m_lineas.setKeyNumbering(QStringLiteral("CODIGO"));
+    m_cabecera.afterApplyUpdates = [this](ds::RecordSet &) { lineasConClaveFinal(); };
+}
+
+// Once the header is stored its number is final; new lines were begun with
+// the provisional key and follow it before they are stored.
+void ModeloDocumento::lineasConClaveFinal()
+{
+    if (m_lineas.isOpen() && m_cabecera.currentRow() >= 0)
+        m_lineas.setInsertedValues(m_familia.enlace, claveActual());
 }
 
 QString ModeloDocumento::claveActual() const

@@ -102,6 +102,7 @@ private:
     void antesDeEditarLinea(ds::RecordSet &lineas);
     void antesDeGuardarLinea(ds::RecordSet &lineas);
     void antesDeBorrarLinea(ds::RecordSet &lineas);
+    void lineasConClaveFinal();
 
     void conectar();
     void agregarCampos();

@@ -188,25 +188,27 @@ void TfrmDocumentoVenta::actualizarSerie()
     cmbSerie->setEnabled(modo() == Modo::Annadir && sinLineas && !pestanaIncidencias->hayIncidencias());
 }
 
-// Lines and incidents of the document the window stands on (a new one
-// already has its series and number, and so its key).
+// Lines and incidents of the document the window stands on. A new one has
+// none: its number is only provisional until it is stored, and may by then
+// name another copy's document.
 void TfrmDocumentoVenta::alPosicionar()
 {
-    fw::intentar([this] {
-        abrirLineas(claveActual());
-        pestanaIncidencias->abrir();
+    const QString clave = modo() == Modo::Annadir ? QString() : claveActual();
+    fw::intentar([&] {
+        abrirLineas(clave);
+        pestanaIncidencias->abrir(clave);
     });
     aplicarModo();
 }
 
-// A refusal shows its text and puts the header back in edit, so the user
-// may try again or cancel.
-bool TfrmDocumentoVenta::aplicarDependientes()
+// Inside "Aceptar"'s operation, once the header is stored with its final
+// number (its lines have taken the final key with it): the lines, with every
+// effect of their rules, then the incidents.
+void TfrmDocumentoVenta::aplicarDependientes()
 {
-    const bool aplicado = (!m_lineas->isOpen() || m_lineas->applyUpdates() == 0) && pestanaIncidencias->aplicar();
-    if (!aplicado)
-        fw::intentar([this] { datos().edit(); });
-    return aplicado;
+    if (m_lineas->isOpen())
+        m_lineas->applyUpdates();
+    pestanaIncidencias->aplicar(claveActual());
 }
 
 void TfrmDocumentoVenta::cancelarDependientes()

@@ -94,7 +94,7 @@ protected:
     // Enabling that depends on the mode, set once the window stands on its document.
     virtual void aplicarModo();
 
-    bool aplicarDependientes() override;
+    void aplicarDependientes() override;
     void cancelarDependientes() override;
     void reject() override;
     void reabrir(const QVariant &clave) override;

@@ -146,19 +146,13 @@ void TmdlAlbaranesVenta::VentasBeforeApplyUpdates(ds::RecordSet &set)
               cantidad(fila.oldValue(QStringLiteral("CANTIDAD"))));
 }
 
-// Carried out only once the lines are stored, so a refused apply, tried
-// again, never moves the same goods twice.
+// Carried out once the lines are written, in the same operation: a refused
+// stock change refuses the lines with it, and the operation, tried again,
+// moves the goods once.
 void TmdlAlbaranesVenta::VentasAfterApplyUpdates(ds::RecordSet &)
 {
     const std::vector<MovimientoStock> movimientos = std::move(m_movimientos);
     m_movimientos.clear();
-    for (const MovimientoStock &m : movimientos) {
-        try {
-            TmdlStocks::AjustarStock(connection(), m.almacen, m.articulo, m.cantidad);
-        } catch (const ds::SilentAbort &) {
-            // The user has been told; the other lines still move their goods.
-        } catch (const fb::Error &e) {
-            ui::showError(e.text());
-        }
-    }
+    for (const MovimientoStock &m : movimientos)
+        TmdlStocks::AjustarStock(connection(), m.almacen, m.articulo, m.cantidad);
 }

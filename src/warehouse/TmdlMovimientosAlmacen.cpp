@@ -2,6 +2,7 @@
 
 #include "TmdlStocks.h"
 #include "app/TmdlConexiones.h"
+#include "framework/Operacion.h"
 #include "framework/Reglas.h"
 #include "platform/dataset/DatasetErrors.h"
 #include "platform/dataset/RecordSet.h"
@@ -50,6 +51,7 @@ TmdlMovimientosAlmacen::TmdlMovimientosAlmacen(fb::Connection &empresa, QObject 
     ds::RecordSet &set = MovimientosAlmacen;
     for (const char *cifra : {"CANTIDAD", "VALOR"})
         set.field(QLatin1String(cifra)).displayFormat = QStringLiteral("#,##0.00");
+    set.setKeyNumbering(QStringLiteral("CODIGO")); // taken when stored
     set.onNewRecord = [this](ds::RecordSet &s) { MovimientosAlmacenNewRecord(s); };
     set.afterEdit = [this](ds::RecordSet &s) { MovimientosAlmacenAfterEdit(s); };
     set.beforePost = [this](ds::RecordSet &s) { MovimientosAlmacenBeforePost(s); };
@@ -129,7 +131,9 @@ void TmdlMovimientosAlmacen::MovimientosAlmacenBeforePost(ds::RecordSet &set)
         ajustar(anterior, -anterior.cantidad);
         ajustar(nuevo, nuevo.cantidad);
     }
-    // A second post before the apply starts from what this one carried.
+    // A second post before the apply starts from what this one carried; a
+    // rolled-back operation starts again from what the edit began with.
+    fw::deshacerConOperacion(connection(), m_alEditar);
     m_alEditar = nuevo;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/dataset/RecordSet.h"
 #include "platform/firebird/FbConnection.h"
 #include "platform/firebird/FbError.h"
+#include "platform/firebird/FbOperation.h"
 #include "platform/ui/Dialogs.h"
 
 #include <cmath>
@@ -91,7 +92,7 @@ void TmdlStocks::StocksBeforePost(ds::RecordSet &set)
 {
     const double stock = set.field(QStringLiteral("STOCK")).asFloat();
     if (stock < 0)
-        ui::showMessage(QStringLiteral("El Articulo ") + texto(set, "ARTICULO") + QStringLiteral(" en el Almacen ")
+        ui::showNotice(QStringLiteral("El Articulo ") + texto(set, "ARTICULO") + QStringLiteral(" en el Almacen ")
                         + texto(set, "ALMACEN") + QStringLiteral(" tiene stock negativo."));
     const double antes = set.state() == ds::State::Insert ? 0.0 : m_stockAlEditar;
     trasladarAlArticulo(texto(set, "ARTICULO"), stock - antes);
@@ -118,11 +119,15 @@ void TmdlStocks::trasladarAlArticulo(const QString &articulo, double diferencia)
         throw ds::SilentAbort();
 }
 
+// The row and the article's total are written together: in the caller's
+// operation, or in one of their own.
 void TmdlStocks::AjustarStock(fb::Connection &empresa, const QString &almacen, const QString &articulo,
                               double cantidad)
 {
+    fb::Operation operacion(empresa);
     TmdlStocks stocks(empresa, false, nullptr);
     stocks.ajustar(almacen.trimmed(), articulo.trimmed(), cantidad);
+    operacion.commit();
 }
 
 bool TmdlStocks::ExisteStock(fb::Connection &empresa, const QString &almacen, const QString &articulo)
@@ -151,14 +156,7 @@ void TmdlStocks::ajustar(const QString &almacen, const QString &articulo, double
         Stocks.cancel();
         throw;
     }
-    if (Stocks.applyUpdates() != 0) {
-        // Another copy changed the row since it was read; its change is
-        // kept and ours is refused (the error box has said so). The article
-        // got our change already: take it back so the total stays the sum.
-        trasladarAlArticulo(articulo, antes - stock.asFloat());
-        Stocks.cancelUpdates();
-        throw ds::SilentAbort();
-    }
+    Stocks.applyUpdates();
 }
 
 void TmdlStocks::abrirPar(const QString &almacen, const QString &articulo)

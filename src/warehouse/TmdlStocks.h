@@ -28,20 +28,20 @@ public:
 
     // The stock adjustment, the one way documents and movements change stock:
     // adds `cantidad` (positive: goods in; negative: goods out) to the stock
-    // of `articulo` in `almacen` and to the article's total, both stored
-    // before it returns (each in a transaction of its own: first the article,
-    // then the stock row). The pair's row is created at 0 the first time;
-    // even two copies of the program creating it at the same moment end with
-    // one row holding both quantities. A change of 0 stores nothing but still
-    // creates a missing row. A result below zero shows "El Articulo … en el
-    // Almacen … tiene stock negativo." and is stored all the same. An empty
-    // warehouse or article code means no stock effect: nothing happens.
+    // of `articulo` in `almacen` and to the article's total, both written in
+    // the operation open on the connection (or in one of their own), so they
+    // are stored together or not at all. The pair's row is created at 0 the
+    // first time; even two copies of the program creating it at the same
+    // moment end with one row holding both quantities. A change of 0 stores
+    // nothing but still creates a missing row. A result below zero gives the
+    // notice "El Articulo … en el Almacen … tiene stock negativo." (shown once
+    // the operation is stored) and is stored all the same. An empty warehouse
+    // or article code means no stock effect: nothing happens.
     //
-    // Refusals throw ds::SilentAbort after the user has been told: a
-    // warehouse or article that does not exist ("ALMACEN no existe.",
-    // "ARTICULO no existe.") or a write the database refused (its text shown
-    // in the error box). Then neither the row nor the total has changed.
-    // Called from a rule, the refusal refuses the caller's operation as well.
+    // A warehouse or article that does not exist is refused with its message
+    // ("ALMACEN no existe.", "ARTICULO no existe.") and ds::SilentAbort; a
+    // write the database refuses throws its fb::Error. Either refuses the
+    // caller's operation as a whole.
     static void AjustarStock(fb::Connection &empresa, const QString &almacen, const QString &articulo,
                              double cantidad);
     // Whether stock was ever adjusted for the pair (its row exists, at any quantity).

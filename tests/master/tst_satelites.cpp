@@ -5,6 +5,7 @@
 
 #include "app/Sesion.h"
 #include "app/TmdlConexiones.h"
+#include "framework/Operacion.h"
 #include "master/Satelites.h"
 #include "master/TmdlDirecciones.h"
 #include "master/TmdlNotas.h"
@@ -83,7 +84,7 @@ private slots:
             dados << filas.value(QStringLiteral("CODIGO")).toInt();
         }
         QCOMPARE(dados, esperados);
-        QVERIFY(lista.aplicar(QStringLiteral("C1")));
+        QVERIFY(fw::operacion(e.conexion, [&] { lista.aplicar(QStringLiteral("C1")); }));
         QCOMPARE(e.filas(tipo, master::kTipoCliente, QStringLiteral("C1")).size(), esperados.size());
     }
 
@@ -185,7 +186,7 @@ private slots:
             filas.append();
             lista.marcarNueva(filas, codigoAlAnadir);
         }
-        QVERIFY(lista.aplicar(QStringLiteral("C9")));
+        QVERIFY(fw::operacion(e.conexion, [&] { lista.aplicar(QStringLiteral("C9")); }));
         QCOMPARE(e.filas(Satelite::Direcciones, "C", "C9"), QStringList{"1"});
         QCOMPARE(e.filas(Satelite::Personas, "C", "C9"), QStringList{"1"});
         QCOMPARE(e.filas(Satelite::Notas, "C", "C9"), (QStringList{"1", "2"}));
@@ -213,7 +214,7 @@ private slots:
         direcciones.post();
 
         lista.descartar();
-        QVERIFY(lista.aplicar(QStringLiteral("P1")));
+        QVERIFY(fw::operacion(e.conexion, [&] { lista.aplicar(QStringLiteral("P1")); }));
         QCOMPARE(e.filas(Satelite::Personas, "P", "P1"), QStringList{});
         QCOMPARE(e.filas(Satelite::Notas, "P", "P1"), QStringList{"1"});
         QVERIFY(e.valor("SELECT DESCRIPCION FROM DIRECCION").isNull());

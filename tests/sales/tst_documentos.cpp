@@ -346,21 +346,21 @@ private slots:
         QCOMPARE(total("A1"), 18.0);
     }
 
-    // A refused apply of the lines moves no stock; trying again moves it once.
-    void lineasRechazadasNoMuevenExistencias()
+    // Line numbers are taken when the lines are stored: a number another
+    // user took meanwhile is not reused, and the stock moves once.
+    void numeroDeLineaTomadoEntretanto()
     {
         TmdlAlbaranesVenta m(m_db);
         nuevoAlbaran(m);
         linea(m, "A1", 5);
         m.AlbaranesVenta.post();
         QCOMPARE(m.AlbaranesVenta.applyUpdates(), 0);
-        // Another user takes the line's number meanwhile.
         const int numero = m.Ventas.value("CODIGO").toInt();
         m_db.execute("INSERT INTO LINEA_ALBARAN_VENTA (CODIGO, ALBARAN) VALUES (?, 'Z        1')", {numero});
-        QVERIFY(m.Ventas.applyUpdates() != 0);
-        QCOMPARE(stock("W1", "A1"), 20.0);
-        m_db.execute("DELETE FROM LINEA_ALBARAN_VENTA WHERE ALBARAN = 'Z        1'");
         QCOMPARE(m.Ventas.applyUpdates(), 0);
+        QCOMPARE(m.Ventas.value("CODIGO").toInt(), numero + 1);
+        QCOMPARE(m_db.query("SELECT COUNT(*) FROM LINEA_ALBARAN_VENTA WHERE CODIGO = ? AND ARTICULO = 'A1'",
+                            {numero + 1}).scalar().toInt(), 1);
         QCOMPARE(stock("W1", "A1"), 15.0);
     }
 

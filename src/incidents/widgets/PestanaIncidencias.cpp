@@ -27,15 +27,19 @@ PestanaIncidencias::PestanaIncidencias(fb::Connection &empresa, DocumentoInciden
     layout->addWidget(lista);
 }
 
-void PestanaIncidencias::abrir()
+void PestanaIncidencias::abrir(const QString &clave)
 {
     mdlIncidencias->Incidencias.close();
-    mdlIncidencias->Incidencias.open(TmdlIncidencias::sqlDe(m_documento.tipo, m_documento.tipoDoc, m_clave()));
+    mdlIncidencias->Incidencias.open(TmdlIncidencias::sqlDe(m_documento.tipo, m_documento.tipoDoc, clave));
 }
 
-bool PestanaIncidencias::aplicar()
+void PestanaIncidencias::aplicar(const QString &clave)
 {
-    return !mdlIncidencias->Incidencias.isOpen() || mdlIncidencias->Incidencias.applyUpdates() == 0;
+    ds::RecordSet &incidencias = mdlIncidencias->Incidencias;
+    if (!incidencias.isOpen())
+        return;
+    incidencias.setInsertedValues(QStringLiteral("DOCUMENTO"), clave);
+    incidencias.applyUpdates();
 }
 
 void PestanaIncidencias::descartar()

@@ -40,9 +40,11 @@ public:
     TmdlIncidencias *mdlIncidencias;
     master::PestanaSatelites *lista;
 
-    void abrir();
-    // Stores the pending changes; false (the error has been shown) when refused.
-    bool aplicar();
+    // The incidents of the document with this key (none for an empty key).
+    void abrir(const QString &clave);
+    // Inside the document's operation: stores the pending changes, new
+    // incidents taking the document's final key. A refusal throws.
+    void aplicar(const QString &clave);
     void descartar();
     // View mode of the document: only "Ver" stays.
     void setSoloLectura(bool soloLectura);

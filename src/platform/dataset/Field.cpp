@@ -205,6 +205,7 @@ void Field::setValue(const QVariant &newValue)
         throw DatasetError(QStringLiteral("%1 no está en modo de edición o inserción").arg(m_owner.name()));
 
     const QVariant converted = convert(newValue);
+    m_owner.touch();
     QVariantList &values = m_owner.m_buffer;
     const QVariant previous = values[m_index];
     values[m_index] = converted;

@@ -6,6 +6,7 @@
 #include "platform/firebird/FbStatement.h"
 #include "platform/firebird/FbTransaction.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 
 namespace ds {
@@ -121,6 +122,7 @@ void RecordSet::open()
 {
     if (!m_connection)
         throw DatasetError(QStringLiteral("%1 no tiene conexión con la base de datos").arg(m_name));
+    touch();
     if (isOpen())
         close();
     loadRows();
@@ -169,6 +171,7 @@ void RecordSet::close()
 {
     if (!isOpen())
         return;
+    touch();
     if (beforeClose)
         beforeClose(*this);
     m_rows.clear();
@@ -184,6 +187,7 @@ void RecordSet::close()
 void RecordSet::refresh()
 {
     requireOpen();
+    touch();
     checkBrowseMode();
     if (hasPendingChanges())
         throw DatasetError(QStringLiteral("Hay cambios sin guardar en %1; no se puede refrescar.").arg(m_name));
@@ -383,6 +387,7 @@ void RecordSet::checkBrowseMode()
 void RecordSet::append()
 {
     requireOpen();
+    touch();
     checkBrowseMode();
     startNewRow(rowCount());
 }
@@ -390,6 +395,7 @@ void RecordSet::append()
 void RecordSet::insert()
 {
     requireOpen();
+    touch();
     checkBrowseMode();
     startNewRow(m_current < 0 ? 0 : m_current);
 }
@@ -424,6 +430,7 @@ void RecordSet::edit()
     requireOpen();
     if (isEditing())
         return;
+    touch();
     if (m_current < 0)
         throw DatasetError(QStringLiteral("No hay ningún registro que modificar."));
     if (beforeEdit)
@@ -450,6 +457,7 @@ void RecordSet::post()
     requireOpen();
     if (!isEditing())
         return;
+    touch();
     if (beforePost)
         beforePost(*this);
     checkRequired();
@@ -472,6 +480,7 @@ void RecordSet::cancel()
 {
     if (!isEditing())
         return;
+    touch();
     if (beforeCancel)
         beforeCancel(*this);
     const bool inserting = m_state == State::Insert;
@@ -493,6 +502,7 @@ void RecordSet::cancel()
 void RecordSet::remove()
 {
     requireOpen();
+    touch();
     if (m_state == State::Insert) {
         cancel();
         return;
@@ -561,6 +571,7 @@ void RecordSet::clearLog()
 void RecordSet::cancelUpdates()
 {
     requireOpen();
+    touch();
     cancel();
     std::vector<std::unique_ptr<Row>> kept;
     for (auto &row : m_rows) {
@@ -584,6 +595,105 @@ void RecordSet::cancelUpdates()
     sortRows();
     emit rowsReset();
     setCurrent(m_rows.empty() ? -1 : 0);
+}
+
+void RecordSet::setInsertedValues(const QString &column, const QVariant &value)
+{
+    requireOpen();
+    checkBrowseMode();
+    const Field &f = field(column);
+    if (f.m_index < 0)
+        throw DatasetError(QStringLiteral("El campo '%1' no existe en %2").arg(column, m_name));
+    const QVariant converted = f.convert(value);
+    for (int i = 0; i < rowCount(); ++i) {
+        Row &row = *m_rows[size_t(i)];
+        if (row.status != RowStatus::Inserted || row.values.at(f.m_index) == converted)
+            continue;
+        touch();
+        row.values[f.m_index] = converted;
+        calculate(row);
+        emit rowChanged(i);
+    }
+}
+
+// ---------------------------------------------------------------- operations
+
+// What a record set holds, kept when an operation first touches it.
+struct RecordSet::Snapshot
+{
+    std::vector<std::unique_ptr<Row>> rows;
+    std::vector<std::unique_ptr<Row>> deleted;
+    int current = -1;
+    bool eof = true;
+    State state = State::Closed;
+    QVariantList buffer;
+    quint64 changeSeq = 0;
+    int nextOrdinal = 0;
+    QString commandText;
+    QVariantList params;
+};
+
+void RecordSet::touch()
+{
+    if (!m_connection || !m_connection->inOperation())
+        return;
+    m_connection->onRollback(this, [this] {
+        QPointer<RecordSet> self(this);
+        std::shared_ptr<Snapshot> snapshot = takeSnapshot();
+        return std::function<void()>([self, snapshot] {
+            if (self)
+                self->restore(*snapshot);
+        });
+    });
+}
+
+std::shared_ptr<RecordSet::Snapshot> RecordSet::takeSnapshot() const
+{
+    // Row values are implicitly shared lists: a copy costs a pointer per row.
+    auto copyRows = [](const std::vector<std::unique_ptr<Row>> &rows) {
+        std::vector<std::unique_ptr<Row>> out;
+        out.reserve(rows.size());
+        for (const auto &row : rows) {
+            auto copy = std::make_unique<Row>();
+            copy->values = row->values;
+            if (row->original)
+                copy->original = std::make_unique<QVariantList>(*row->original);
+            copy->status = row->status;
+            copy->seq = row->seq;
+            copy->ordinal = row->ordinal;
+            out.push_back(std::move(copy));
+        }
+        return out;
+    };
+    auto s = std::make_shared<Snapshot>();
+    s->rows = copyRows(m_rows);
+    s->deleted = copyRows(m_deleted);
+    s->current = m_current;
+    s->eof = m_eof;
+    s->state = m_state;
+    s->buffer = m_buffer;
+    s->changeSeq = m_changeSeq;
+    s->nextOrdinal = m_nextOrdinal;
+    s->commandText = m_commandText;
+    s->params = m_params;
+    return s;
+}
+
+void RecordSet::restore(Snapshot &s)
+{
+    m_rows = std::move(s.rows);
+    m_deleted = std::move(s.deleted);
+    m_buffer = std::move(s.buffer);
+    m_changeSeq = s.changeSeq;
+    m_nextOrdinal = s.nextOrdinal;
+    m_commandText = std::move(s.commandText);
+    m_params = std::move(s.params);
+    m_state = s.state;
+    m_current = s.current;
+    m_eof = s.eof;
+    emit rowsReset();
+    emit stateChanged(m_state);
+    emit currentChanged(m_current);
 }
 
 // ---------------------------------------------------------------- row views

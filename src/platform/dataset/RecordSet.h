@@ -110,11 +110,32 @@ public:
     // Change log and apply.
     bool hasPendingChanges() const;
     int pendingCount() const;
-    // Sends every pending change in one transaction. Returns 0 when all were
-    // stored (the log is then cleared); otherwise rolls back, keeps every
-    // change pending, shows the database's text in the standard error box and
+    // Sends every pending change in one transaction, in the order the changes
+    // were made; the after-apply handler runs in that transaction too.
+    //
+    // Inside an operation open on the connection (fb::Operation) the writes
+    // join it: the log is cleared, a refusal throws (fb::Error, DatasetError
+    // or SilentAbort) and dooms the operation, and should the operation roll
+    // back, the record set gets back everything it held before the operation
+    // first touched it. Returns 0.
+    //
+    // Outside an operation the apply is one of its own. Returns 0 when all was
+    // stored; otherwise nothing is stored, every change stays pending as it
+    // was, the database's text is shown in the standard error box and it
     // returns the number of changes refused (1). Nothing pending: does nothing.
     int applyUpdates();
+    // Numbers taken when rows are stored: on every apply, each new row gets in
+    // `column` the highest number its table holds among the rows with the
+    // same values in the `scope` columns, plus one. It is read inside the
+    // apply's transaction, so rows stored together get successive numbers and
+    // a number that another copy of the program stored meanwhile is not
+    // reused; the table's unique key refuses the rare clash with a copy
+    // storing at the same moment, and the operation is run again. The number
+    // given when the row was begun is only provisional.
+    void setKeyNumbering(const QString &column, const QStringList &scope = {});
+    // Gives a column of every new row a value, without events: rows begun
+    // before their owner had its final key take it just before being stored.
+    void setInsertedValues(const QString &column, const QVariant &value);
     // Rows as the apply handlers see them: live rows (unchanged, changed, new)
     // in order, and deleted rows with their stored values.
     std::vector<RowView> liveRows() const;
@@ -157,6 +178,16 @@ private:
     friend class RowView;
     friend class Applier;
     struct Row;
+    struct Snapshot;
+
+    // Called before anything changes while an operation is open: the first
+    // time in each operation the record set keeps what it holds, to get it
+    // back should the operation roll back.
+    void touch();
+    std::shared_ptr<Snapshot> takeSnapshot() const;
+    void restore(Snapshot &snapshot);
+    void applyInOperation();
+    void takeNumbers(const std::vector<Row *> &changes);
 
     const QVariantList *activeValues() const;
     QVariantList *writableValues();
@@ -199,6 +230,9 @@ private:
     Row *m_calcRow = nullptr;      // row whose calculated fields are being filled
     QVariantList *m_calcValues = nullptr;
     quint64 m_changeSeq = 0;
+
+    QString m_numberColumn;
+    QStringList m_numberScope;
 
     QString m_indexField;
     // Look-up field -> (key with trailing blanks removed -> shown value);

@@ -4,6 +4,7 @@
 #include "RecordSetRow.h"
 #include "platform/firebird/FbConnection.h"
 #include "platform/firebird/FbError.h"
+#include "platform/firebird/FbOperation.h"
 #include "platform/firebird/FbStatement.h"
 #include "platform/firebird/FbTransaction.h"
 #include "platform/ui/Dialogs.h"
@@ -137,46 +138,112 @@ private:
 int RecordSet::applyUpdates()
 {
     requireOpen();
+    if (m_connection && m_connection->inOperation()) {
+        applyInOperation();
+        return 0;
+    }
     try {
+        // The row being edited is posted first: a refused apply leaves it
+        // pending among the others, as the user's change to look at.
         checkBrowseMode();
+        if (!hasPendingChanges())
+            return 0;
+        if (!m_connection)
+            throw DatasetError(QStringLiteral("%1 no tiene conexión con la base de datos").arg(m_name));
+        fb::Operation operation(*m_connection);
+        applyInOperation();
+        operation.commit();
+        return 0;
     } catch (const SilentAbort &) {
-        return 1;
     } catch (const DatasetError &e) {
         ui::showError(e.text());
-        return 1;
-    }
-    if (!hasPendingChanges())
-        return 0;
-    if (!m_connection)
-        throw DatasetError(QStringLiteral("%1 no tiene conexión con la base de datos").arg(m_name));
-
-    try {
-        if (beforeApplyUpdates)
-            beforeApplyUpdates(*this);
-        // In the order the changes were made, so a code freed by one change
-        // can be taken by a later one.
-        std::vector<const Row *> changes;
-        for (const auto &row : m_rows)
-            if (row->status != RowStatus::Unmodified)
-                changes.push_back(row.get());
-        for (const auto &row : m_deleted)
-            changes.push_back(row.get());
-        std::sort(changes.begin(), changes.end(), [](const Row *a, const Row *b) { return a->seq < b->seq; });
-        fb::Transaction tr(*m_connection);
-        {
-            Applier applier(*this, tr);
-            for (const Row *row : changes)
-                applier.write(*row);
-        }
-        tr.commit();
     } catch (const fb::Error &e) {
         ui::showError(QStringLiteral("No se han podido guardar los cambios.\n") + e.text());
-        return 1;
+    }
+    return 1;
+}
+
+void RecordSet::applyInOperation()
+{
+    checkBrowseMode();
+    if (!hasPendingChanges())
+        return;
+    touch();
+    if (beforeApplyUpdates)
+        beforeApplyUpdates(*this);
+    // In the order the changes were made, so a code freed by one change
+    // can be taken by a later one.
+    std::vector<Row *> changes;
+    for (const auto &row : m_rows)
+        if (row->status != RowStatus::Unmodified)
+            changes.push_back(row.get());
+    for (const auto &row : m_deleted)
+        changes.push_back(row.get());
+    std::sort(changes.begin(), changes.end(), [](const Row *a, const Row *b) { return a->seq < b->seq; });
+    takeNumbers(changes);
+    {
+        fb::Transaction tr(*m_connection);
+        Applier applier(*this, tr);
+        for (const Row *row : changes)
+            applier.write(*row);
     }
     clearLog();
     if (afterApplyUpdates)
         afterApplyUpdates(*this);
-    return 0;
+}
+
+void RecordSet::setKeyNumbering(const QString &column, const QStringList &scope)
+{
+    m_numberColumn = column.toUpper();
+    m_numberScope.clear();
+    for (const QString &c : scope)
+        m_numberScope << c.toUpper();
+}
+
+// One look-up of the highest stored number per scope; the rows of this apply
+// then count on from it.
+void RecordSet::takeNumbers(const std::vector<Row *> &changes)
+{
+    if (m_numberColumn.isEmpty())
+        return;
+    const Field &number = field(m_numberColumn);
+    std::vector<const Field *> scope;
+    QStringList terms;
+    for (const QString &column : m_numberScope) {
+        scope.push_back(&field(column));
+        terms << column + QStringLiteral(" = ?");
+    }
+    QString sql = QStringLiteral("SELECT MAX(%1) FROM %2").arg(m_numberColumn, updateTable());
+    if (!terms.isEmpty())
+        sql += QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND "));
+
+    QHash<QString, int> next;
+    std::vector<const Row *> renumbered;
+    for (Row *row : changes) {
+        if (row->status != RowStatus::Inserted)
+            continue;
+        QVariantList params;
+        QStringList key;
+        for (const Field *f : scope) {
+            params << row->values.at(f->m_index);
+            key << row->values.at(f->m_index).toString();
+        }
+        const QString scopeKey = key.join(QChar(0x1f));
+        auto it = next.find(scopeKey);
+        if (it == next.end()) {
+            const QVariant highest = m_connection->query(sql, params).scalar();
+            it = next.insert(scopeKey, (highest.isNull() ? 0 : highest.toInt()) + 1);
+        }
+        const QVariant taken = number.convert(it.value()++);
+        if (row->values.at(number.m_index) != taken) {
+            row->values[number.m_index] = taken;
+            calculate(*row);
+            renumbered.push_back(row);
+        }
+    }
+    for (int i = 0; i < rowCount() && !renumbered.empty(); ++i)
+        if (std::find(renumbered.begin(), renumbered.end(), m_rows[size_t(i)].get()) != renumbered.end())
+            emit rowChanged(i);
 }
 
 } // namespace ds

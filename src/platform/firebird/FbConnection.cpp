@@ -1,6 +1,7 @@
 #include "FbConnection.h"
 
 #include "FbDatabaseName.h"
+#include "FbOperationState.h"
 #include "FbParameterBuffer.h"
 #include "FbStatement.h"
 #include "FbStatus.h"
@@ -40,6 +41,24 @@ Connection::Connection(ConnectionSettings settings)
 Connection::~Connection()
 {
     close();
+}
+
+Transaction *Connection::operationTransaction() const
+{
+    return m_operation ? m_operation->transaction.get() : nullptr;
+}
+
+void Connection::onRollback(const void *key, const std::function<std::function<void()>()> &make)
+{
+    if (!m_operation || !m_operation->keys.insert(key).second)
+        return;
+    m_operation->rollbackActions.push_back(make());
+}
+
+void Connection::failOperation()
+{
+    if (m_operation)
+        m_operation->failed = true;
 }
 
 void Connection::open(const QString &database)

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -71,8 +72,23 @@ public:
     // Native handle (isc_db_handle*) for the transaction and statement classes.
     void *handle();
 
+    // Operations (fb::Operation): whether one is open on this connection,
+    // and its transaction, which every Transaction started meanwhile joins.
+    bool inOperation() const { return m_operation != nullptr; }
+    Transaction *operationTransaction() const;
+    // Registers what to do should the open operation roll back, once per
+    // key: `make` is called (and its action kept) only the first time a key
+    // is given in an operation. Actions run in the reverse order of their
+    // registration, after the transaction has been rolled back. Outside an
+    // operation nothing happens.
+    void onRollback(const void *key, const std::function<std::function<void()>()> &make);
+    // Dooms the open operation: it will roll back instead of committing.
+    void failOperation();
+
 private:
     friend class Transaction;
+    friend class Operation;
+    struct OperationState;
     void rollBackTransactions();
 
     ConnectionSettings m_settings;
@@ -81,6 +97,7 @@ private:
     // Transactions still alive on this connection: the engine refuses to
     // detach while one is active, so close() rolls them back first.
     std::vector<Transaction *> m_transactions;
+    std::unique_ptr<OperationState> m_operation;
 };
 
 } // namespace fb

@@ -33,8 +33,21 @@ void rollBackQuietly(unsigned int &handle)
 } // namespace
 
 Transaction::Transaction(Connection &connection)
+    : m_connection(connection), m_joined(connection.operationTransaction())
+{
+    if (!m_joined)
+        start();
+}
+
+Transaction::Transaction(Connection &connection, Own)
     : m_connection(connection)
 {
+    start();
+}
+
+void Transaction::start()
+{
+    Connection &connection = m_connection;
     if (!connection.isOpen())
         throw Error(QStringLiteral("No hay ninguna conexión abierta con la base de datos."));
     ISC_STATUS_ARRAY status;
@@ -46,6 +59,8 @@ Transaction::Transaction(Connection &connection)
 
 Transaction::~Transaction()
 {
+    if (m_joined)
+        return;
     if (!m_abandoned)
         std::erase(m_connection.m_transactions, this);
     rollBackQuietly(m_handle);
@@ -59,6 +74,8 @@ void Transaction::abandon()
 
 void Transaction::commit()
 {
+    if (m_joined)
+        return;
     ISC_STATUS_ARRAY status;
     if (isc_commit_transaction(status, &m_handle))
         detail::throwStatus(status);
@@ -66,6 +83,10 @@ void Transaction::commit()
 
 void Transaction::rollback()
 {
+    if (m_joined) {
+        m_connection.failOperation();
+        return;
+    }
     ISC_STATUS_ARRAY status;
     if (isc_rollback_transaction(status, &m_handle))
         detail::throwStatus(status);
@@ -73,12 +94,12 @@ void Transaction::rollback()
 
 bool Transaction::isActive() const
 {
-    return m_handle != 0;
+    return m_joined ? m_joined->isActive() : m_handle != 0;
 }
 
 void *Transaction::handle()
 {
-    return &m_handle;
+    return m_joined ? m_joined->handle() : &m_handle;
 }
 
 } // namespace fb

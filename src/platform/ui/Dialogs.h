@@ -23,6 +23,10 @@ public:
     virtual bool ask(const QString &text, Icon icon = Icon::Warning) = 0;
     // The standard error box: errors of the database and of the record-set layer.
     virtual void showError(const QString &text) = 0;
+    // A message that informs of something done rather than refused (a stock
+    // left below zero). Inside an operation it is shown only once the
+    // operation is stored; elsewhere it is an ordinary message.
+    virtual void showNotice(const QString &text) { showMessage(text); }
 
     // The service in use; never null (a service that only writes to stderr
     // and answers No is there until one is installed).
@@ -38,5 +42,6 @@ inline bool ask(const QString &text, Dialogs::Icon icon = Dialogs::Icon::Warning
     return Dialogs::current().ask(text, icon);
 }
 inline void showError(const QString &text) { Dialogs::current().showError(text); }
+inline void showNotice(const QString &text) { Dialogs::current().showNotice(text); }
 
 } // namespace ui
