@@ -2,6 +2,7 @@
 
 #include "app/TmdlConexiones.h"
 #include "database/DatabaseCreator.h"
+#include "framework/Operacion.h"
 #include "framework/Reglas.h"
 #include "framework/ReglasCampos.h"
 #include "platform/dataset/DatasetErrors.h"
@@ -218,16 +219,31 @@ void TmdlEmpresas::EmpresasBeforePost(ds::RecordSet &set)
     // Another copy of the program may have stored the code since it was
     // typed; its company's database must not be replaced.
     fw::checkUnique(set.field(QStringLiteral("CODIGO")), QStringLiteral("EMPRESA"));
-    comoRegla([&] { crearBase(codigo, nombreBaseEmpresa(codigo), m_directorioPrograma + db::templateDatabaseFile()); });
+    const QString nombre = nombreBaseEmpresa(codigo);
+    comoRegla([&] { crearBase(codigo, nombre, m_directorioPrograma + db::templateDatabaseFile()); });
+    // A file cannot be part of a transaction: when the operation storing the
+    // row is undone, the database made for it goes too, unless another copy
+    // of the program has meanwhile stored a company of the same code.
+    fb::Connection &general = connection();
+    fw::siSeDeshace(general, this, [&general, codigo, nombre] {
+        if (general.query(QStringLiteral("SELECT CODIGO FROM EMPRESA WHERE CODIGO = ?"), {codigo}).isEmpty())
+            eliminarBase(nombre);
+    });
 }
 
+// The database is removed as the very last step of the operation that
+// deletes the row, right before it is stored: a database in use refuses, and
+// the row stays with it; nothing after the removal can fail but the commit.
 void TmdlEmpresas::EmpresasBeforeDelete(ds::RecordSet &set)
 {
     const QString codigo = set.value(QStringLiteral("CODIGO")).toString().trimmed();
-    comoRegla([&] {
-        if (!eliminarBase(nombreBaseEmpresa(codigo)))
-            throw Rechazo(QStringLiteral("La empresa %1 no se puede eliminar: su base de datos está abierta en "
-                                         "este u otro puesto del programa. Elija otra empresa de trabajo en "
-                                         "todos los puestos e inténtelo de nuevo.").arg(codigo));
+    const QString nombre = nombreBaseEmpresa(codigo);
+    connection().beforeCommit([codigo, nombre] {
+        comoRegla([&] {
+            if (!eliminarBase(nombre))
+                throw Rechazo(QStringLiteral("La empresa %1 no se puede eliminar: su base de datos está abierta en "
+                                             "este u otro puesto del programa. Elija otra empresa de trabajo en "
+                                             "todos los puestos e inténtelo de nuevo.").arg(codigo));
+        });
     });
 }

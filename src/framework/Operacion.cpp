@@ -155,6 +155,11 @@ bool operacion(fb::Connection &conexion, const std::function<void()> &orden)
     }
 }
 
+void siSeDeshace(fb::Connection &conexion, const void *clave, std::function<void()> accion)
+{
+    conexion.onRollback(clave, [accion = std::move(accion)] { return accion; });
+}
+
 namespace detail {
 
 void alDeshacer(fb::Connection &conexion, const void *clave, std::function<std::function<void()>()> crear)

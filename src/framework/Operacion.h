@@ -49,6 +49,10 @@ bool esReintentable(const fb::Error &error);
 template<class T>
 void deshacerConOperacion(fb::Connection &conexion, T &miembro);
 
+// What to do should the operation open on `conexion` roll back (once per
+// key): undoing what the database cannot, such as a file made for a row.
+void siSeDeshace(fb::Connection &conexion, const void *clave, std::function<void()> accion);
+
 namespace detail {
 void alDeshacer(fb::Connection &conexion, const void *clave, std::function<std::function<void()>()> crear);
 }

@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 
 #include "app/TmdlEmpresas.h"
+#include "framework/Operacion.h"
 #include "app/TmdlUsuarios.h"
 #include "platform/dataset/DatasetErrors.h"
 #include "platform/dataset/RecordSet.h"
@@ -319,6 +320,50 @@ private slots:
         inst.Empresas().remove();
         QCOMPARE(inst.Empresas().applyUpdates(), 0);
         QVERIFY(inst.dialogos.shown.isEmpty());
+    }
+
+    // The database file cannot be part of a transaction: a new company's
+    // file goes when the operation storing its row is undone, and a deleted
+    // company's file is removed only as the operation's last step, so a
+    // refusal before it, or a database in use, leaves row and file together.
+    void baseDeLaEmpresaConSuOperacion()
+    {
+        Instalacion inst;
+        QVERIFY(!fw::operacion(inst.general, [&] {
+            inst.nuevaEmpresa(QStringLiteral("03"));
+            inst.Empresas().applyUpdates();
+            QVERIFY(QFile::exists(inst.base("03")));
+            throw ds::SilentAbort();
+        }));
+        QVERIFY(!QFile::exists(inst.base("03")));
+        QCOMPARE(inst.filasEmpresa("03"), 0);
+        QCOMPARE(inst.Empresas().state(), ds::State::Browse);
+
+        QVERIFY(inst.Empresas().locate(QStringLiteral("CODIGO"), QStringLiteral("01")));
+        QVERIFY(!fw::operacion(inst.general, [&] {
+            inst.Empresas().remove();
+            inst.Empresas().applyUpdates();
+            throw ds::SilentAbort();
+        }));
+        QVERIFY(QFile::exists(inst.base("01")));
+        QCOMPARE(inst.filasEmpresa("01"), 1);
+
+        fb::Connection enUso;
+        enUso.open(inst.base("01"));
+        const auto eliminar = [&] {
+            QVERIFY(inst.Empresas().locate(QStringLiteral("CODIGO"), QStringLiteral("01")));
+            inst.Empresas().remove();
+            inst.Empresas().applyUpdates();
+        };
+        QVERIFY(!fw::operacion(inst.general, eliminar));
+        QCOMPARE(inst.dialogos.messages.size(), 1);
+        QVERIFY(inst.dialogos.messages.front().startsWith(QStringLiteral("La empresa 01 no se puede eliminar")));
+        QCOMPARE(inst.filasEmpresa("01"), 1);
+        QVERIFY(QFile::exists(inst.base("01")));
+        enUso.close();
+        QVERIFY(fw::operacion(inst.general, eliminar));
+        QCOMPARE(inst.filasEmpresa("01"), 0);
+        QVERIFY(!QFile::exists(inst.base("01")));
     }
 
     // While the company is being worked on, here or in another copy of the

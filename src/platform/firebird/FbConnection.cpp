@@ -55,6 +55,14 @@ void Connection::onRollback(const void *key, const std::function<std::function<v
     m_operation->rollbackActions.push_back(make());
 }
 
+void Connection::beforeCommit(const std::function<void()> &action)
+{
+    if (m_operation)
+        m_operation->beforeCommit.push_back(action);
+    else
+        action();
+}
+
 void Connection::failOperation()
 {
     if (m_operation)

@@ -84,6 +84,11 @@ public:
     void onRollback(const void *key, const std::function<std::function<void()>()> &make);
     // Dooms the open operation: it will roll back instead of committing.
     void failOperation();
+    // Runs `action` as the last step of the open operation, right before its
+    // commit (what cannot be undone, such as removing a file, goes last, so
+    // that nothing after it can fail but the commit itself); what it throws
+    // refuses the operation. Outside an operation it runs at once.
+    void beforeCommit(const std::function<void()> &action);
 
 private:
     friend class Transaction;

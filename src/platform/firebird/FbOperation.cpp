@@ -44,6 +44,8 @@ void Operation::commit()
         throw Error(QStringLiteral("Un paso de la operación no se completó; no se ha guardado nada."));
     }
     try {
+        for (const auto &action : state->beforeCommit)
+            action();
         state->transaction->commit();
     } catch (...) {
         m_done = false;

@@ -18,6 +18,7 @@ struct Connection::OperationState
     bool failed = false;
     std::unordered_set<const void *> keys;
     std::vector<std::function<void()>> rollbackActions;
+    std::vector<std::function<void()>> beforeCommit;
 };
 
 } // namespace fb
