@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 #include <malloc.h>
 
 namespace {
@@ -36,19 +37,33 @@ double seconds(const std::function<void()> &work)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-// Best of a few runs: the machine is shared, the minimum is the least noisy.
-double best(int runs, const std::function<void()> &work)
+// Runs of each side of a case. The machine is shared and its load comes and
+// goes: the two sides run alternately, so a busy moment falls on both, and
+// the median of each side is reported.
+constexpr int kRuns = 5;
+
+double median(std::vector<double> values)
 {
-    double min = 1e9;
-    for (int i = 0; i < runs; ++i)
-        min = std::min(min, seconds(work));
-    return min;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 void report(const char *name, double ours, double bare)
 {
     std::printf("BENCH %s ours=%.4f bare=%.4f ratio=%.2f\n", name, ours, bare, bare > 0 ? ours / bare : 0.0);
     std::fflush(stdout);
+}
+
+// Each side returns the seconds of what it measures (its own set-up apart).
+void measure(const char *name, const std::function<double()> &ours, const std::function<double()> &bare,
+             int runs = kRuns)
+{
+    std::vector<double> o, b;
+    for (int i = 0; i < runs; ++i) {
+        b.push_back(bare());
+        o.push_back(ours());
+    }
+    report(name, median(o), median(b));
 }
 
 QString randomName(QRandomGenerator &rng)
@@ -176,13 +191,13 @@ double childMemoryMiB(const QString &path, const QString &side)
 void benchOpen(fb::Connection &db, const char *name)
 {
     const QString sql = QStringLiteral("SELECT * FROM CLIENTE");
-    const double bare = best(3, [&] { bareFetch(db, sql); });
-    const double ours = best(3, [&] {
-        ds::RecordSet set(QStringLiteral("Clientes"));
-        set.setConnection(&db);
-        set.open(sql);
-    });
-    report(name, ours, bare);
+    measure(name, [&] {
+        return seconds([&] {
+            ds::RecordSet set(QStringLiteral("Clientes"));
+            set.setConnection(&db);
+            set.open(sql);
+        });
+    }, [&] { return seconds([&] { bareFetch(db, sql); }); });
 }
 
 void benchApplyInsert(fb::Connection &db, const db::TableDef &table)
@@ -193,57 +208,63 @@ void benchApplyInsert(fb::Connection &db, const db::TableDef &table)
     for (int i = from; i < from + kApplyRows; ++i)
         rows.push_back(customerRow(table, i, rng));
     const QString cleanup = QStringLiteral("DELETE FROM CLIENTE WHERE CODIGO >= 'C%1'").arg(from, 8, 10, QLatin1Char('0'));
-
+    const auto removed = [&](double s) {
+        db.execute(cleanup);
+        settle(db);
+        return s;
+    };
     settle(db);
-    const double bare = seconds([&] {
-        fb::Transaction tr(db);
-        fb::Statement st(tr, insertSql(table));
-        for (const auto &row : rows)
-            st.execute(row);
-        tr.commit();
-    });
-    db.execute(cleanup);
-    settle(db);
-
-    ds::RecordSet set(QStringLiteral("Clientes"));
-    set.setConnection(&db);
-    set.open(QStringLiteral("SELECT * FROM CLIENTE WHERE CODIGO = 'NINGUNO'"));
-    for (const auto &row : rows) {
-        set.append();
-        for (size_t c = 0; c < table.columns.size(); ++c)
-            if (row[int(c)].isValid())
-                set.field(table.columns[c].name).setValue(row[int(c)]);
-        set.post();
-    }
-    const double ours = seconds([&] { set.applyUpdates(); });
-    db.execute(cleanup);
-    settle(db);
-    report("apply_insert_10k", ours, bare);
+    measure("apply_insert_10k", [&] {
+        ds::RecordSet set(QStringLiteral("Clientes"));
+        set.setConnection(&db);
+        set.open(QStringLiteral("SELECT * FROM CLIENTE WHERE CODIGO = 'NINGUNO'"));
+        for (const auto &row : rows) {
+            set.append();
+            for (size_t c = 0; c < table.columns.size(); ++c)
+                if (row[int(c)].isValid())
+                    set.field(table.columns[c].name).setValue(row[int(c)]);
+            set.post();
+        }
+        return removed(seconds([&] { set.applyUpdates(); }));
+    }, [&] {
+        return removed(seconds([&] {
+            fb::Transaction tr(db);
+            fb::Statement st(tr, insertSql(table));
+            for (const auto &row : rows)
+                st.execute(row);
+            tr.commit();
+        }));
+    }, 3);
 }
 
 void benchApplyUpdate(fb::Connection &db)
 {
     const QString where = QStringLiteral("SELECT * FROM CLIENTE WHERE CODIGO < 'C%1'").arg(kApplyRows + 1, 8, 10, QLatin1Char('0'));
     const auto rows = bareFetch(db, where);
-    settle(db);
-    const double bare = seconds([&] {
-        fb::Transaction tr(db);
-        fb::Statement st(tr, QStringLiteral("UPDATE CLIENTE SET LOCALIDAD = ? WHERE CODIGO = ?"));
-        for (const auto &row : rows)
-            st.execute({QStringLiteral("BARE"), row.front()});
-        tr.commit();
-    });
-    ds::RecordSet set(QStringLiteral("Clientes"));
-    set.setConnection(&db);
-    set.open(where);
-    for (set.first(); !set.atEnd(); set.next()) {
-        set.edit();
-        set.setValue(QStringLiteral("LOCALIDAD"), QStringLiteral("NUESTRO"));
-        set.post();
-    }
-    settle(db);
-    const double ours = seconds([&] { set.applyUpdates(); });
-    report("apply_update_10k", ours, bare);
+    int run = 0;
+    measure("apply_update_10k", [&] {
+        ds::RecordSet set(QStringLiteral("Clientes"));
+        set.setConnection(&db);
+        set.open(where);
+        const QString value = QStringLiteral("NUESTRO %1").arg(++run);
+        for (set.first(); !set.atEnd(); set.next()) {
+            set.edit();
+            set.setValue(QStringLiteral("LOCALIDAD"), value);
+            set.post();
+        }
+        settle(db);
+        return seconds([&] { set.applyUpdates(); });
+    }, [&] {
+        settle(db);
+        const QString value = QStringLiteral("BARE %1").arg(++run);
+        return seconds([&] {
+            fb::Transaction tr(db);
+            fb::Statement st(tr, QStringLiteral("UPDATE CLIENTE SET LOCALIDAD = ? WHERE CODIGO = ?"));
+            for (const auto &row : rows)
+                st.execute({value, row.front()});
+            tr.commit();
+        });
+    }, 3);
 }
 
 void benchSortAndLocate(fb::Connection &db)
@@ -256,27 +277,33 @@ void benchSortAndLocate(fb::Connection &db)
     for (set.first(); !set.atEnd(); set.next())
         names.push_back(set.value(QStringLiteral("NOMBRE")).toString());
 
-    std::vector<QString> sorted = names;
-    const double bare = seconds([&] { std::sort(sorted.begin(), sorted.end()); });
-    const double ours = seconds([&] { set.setIndexField(QStringLiteral("NOMBRE")); });
-    report("sort_100k", ours, bare);
+    std::vector<QString> sorted;
+    measure("sort_100k", [&] {
+        set.setIndexField(QString());
+        return seconds([&] { set.setIndexField(QStringLiteral("NOMBRE")); });
+    }, [&] {
+        sorted = names;
+        return seconds([&] { std::sort(sorted.begin(), sorted.end()); });
+    });
 
     QRandomGenerator rng(3);
     QStringList probes;
     for (int i = 0; i < 1000; ++i)
         probes << names[rng.bounded(int(names.size()))].left(8);
     size_t sink = 0;
-    const double bareLocate = seconds([&] {
-        for (const QString &p : probes)
-            sink += size_t(std::lower_bound(sorted.begin(), sorted.end(), p) - sorted.begin());
+    measure("locate_1k", [&] {
+        return seconds([&] {
+            for (const QString &p : probes) {
+                set.findNearest(p);
+                sink += size_t(set.currentRow());
+            }
+        });
+    }, [&] {
+        return seconds([&] {
+            for (const QString &p : probes)
+                sink += size_t(std::lower_bound(sorted.begin(), sorted.end(), p) - sorted.begin());
+        });
     });
-    const double oursLocate = seconds([&] {
-        for (const QString &p : probes) {
-            set.findNearest(p);
-            sink += size_t(set.currentRow());
-        }
-    });
-    report("locate_1k", oursLocate, bareLocate);
     if (sink == 1)
         std::puts("");
 }
@@ -320,16 +347,16 @@ void benchListing(fb::Connection &db)
     const rpt::Proyecto proyecto = rpt::Proyecto::desdeTexto(kListado, QStringLiteral("bench"));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("listado.pdf"));
-    const double bare = best(3, [&] { bareFetch(db, sql); });
-    const double ours = best(3, [&] {
-        ds::RecordSet clientes(QStringLiteral("Clientes"));
-        clientes.setConnection(&db);
-        clientes.setCommandText(sql);
-        rpt::Conexiones conexiones;
-        conexiones.agregar(QStringLiteral("Listado_Clientes"), clientes);
-        rpt::escribirPdf(rpt::componer(proyecto, QStringLiteral("Listado_Clientes"), conexiones), pdf);
-    });
-    report("listing_10k_pdf", ours, bare);
+    measure("listing_10k_pdf", [&] {
+        return seconds([&] {
+            ds::RecordSet clientes(QStringLiteral("Clientes"));
+            clientes.setConnection(&db);
+            clientes.setCommandText(sql);
+            rpt::Conexiones conexiones;
+            conexiones.agregar(QStringLiteral("Listado_Clientes"), clientes);
+            rpt::escribirPdf(rpt::componer(proyecto, QStringLiteral("Listado_Clientes"), conexiones), pdf);
+        });
+    }, [&] { return seconds([&] { bareFetch(db, sql); }); });
 }
 
 } // namespace
@@ -347,6 +374,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == "--memory")
         return memoryChild(args[2], args[3]);
+    if (args.size() == 4 && args[1] == "--notas")
+        return benchNotasHijo(args[2], args[3].toInt());
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.gdb"));
@@ -373,6 +402,9 @@ int main(int argc, char *argv[])
     const double bare = childMemoryMiB(path, QStringLiteral("bare"));
     std::printf("BENCH memory_100k ours=%.1f bare=%.1f ratio=%.2f\n", ours, bare, bare > 0 ? ours / bare : 0.0);
     std::fflush(stdout);
-    benchAlbaran50(dir.filePath(QStringLiteral("albaran.gdb")));
+    benchDocumentos(dir.filePath(QStringLiteral("documentos.gdb")),
+                    [](const char *caso, const std::function<double()> &ours, const std::function<double()> &bare) {
+                        measure(caso, ours, bare);
+                    });
     return 0;
 }

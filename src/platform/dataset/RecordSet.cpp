@@ -143,7 +143,8 @@ void RecordSet::loadRows()
     std::vector<std::unique_ptr<Row>> rows;
     {
         fb::Transaction tr(*m_connection);
-        fb::Statement st(tr, m_commandText);
+        std::unique_ptr<fb::Statement> own;
+        fb::Statement &st = m_connection->statement(tr, m_commandText, own);
         st.execute(m_params);
         bindColumns(st.columns());
         const bool withCalc = m_valueCount > m_dataColumns;

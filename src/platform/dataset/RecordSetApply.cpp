@@ -116,9 +116,10 @@ private:
 
     void run(const QString &sql, const QVariantList &params, bool exactlyOne)
     {
-        auto &st = m_statements[sql];
+        auto &own = m_statements[sql];
+        fb::Statement *st = own.get();
         if (!st)
-            st = std::make_unique<fb::Statement>(m_tr, sql);
+            st = &m_set.m_connection->statement(m_tr, sql, own);
         st->execute(params);
         if (exactlyOne && st->rowsAffected() != 1)
             throw fb::Error(st->rowsAffected() == 0

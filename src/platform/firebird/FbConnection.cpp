@@ -148,11 +148,12 @@ QueryResult Connection::query(const QString &sql, const QVariantList &params)
     Transaction transaction(*this);
     QueryResult result;
     {
-        Statement statement(transaction, sql);
-        statement.execute(params);
-        result.columns = statement.columns();
+        std::unique_ptr<Statement> own;
+        Statement &st = statement(transaction, sql, own);
+        st.execute(params);
+        result.columns = st.columns();
         QVariantList row;
-        while (statement.fetch(row))
+        while (st.fetch(row))
             result.rows.push_back(row);
     }
     transaction.commit();
@@ -164,12 +165,25 @@ long long Connection::execute(const QString &sql, const QVariantList &params)
     Transaction transaction(*this);
     long long changed = 0;
     {
-        Statement statement(transaction, sql);
-        statement.execute(params);
-        changed = statement.rowsAffected();
+        std::unique_ptr<Statement> own;
+        Statement &st = statement(transaction, sql, own);
+        st.execute(params);
+        changed = st.rowsAffected();
     }
     transaction.commit();
     return changed;
+}
+
+Statement &Connection::statement(Transaction &transaction, const QString &sql, std::unique_ptr<Statement> &own)
+{
+    if (!transaction.isJoined() || !m_operation) {
+        own = std::make_unique<Statement>(transaction, sql);
+        return *own;
+    }
+    auto &cached = m_operation->statements[sql];
+    if (!cached)
+        cached = std::make_unique<Statement>(*m_operation->transaction, sql);
+    return *cached;
 }
 
 void Connection::rollBackTransactions()

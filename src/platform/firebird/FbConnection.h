@@ -30,6 +30,7 @@ struct QueryResult
     QVariant scalar() const;
 };
 
+class Statement;
 class Transaction;
 
 // One attachment to one database file. The database name is a local path
@@ -71,6 +72,12 @@ public:
 
     // Native handle (isc_db_handle*) for the transaction and statement classes.
     void *handle();
+
+    // A prepared statement of `sql` to run in `transaction`. Inside an
+    // operation it is the one prepared for the same text earlier in the
+    // operation (the same few statements run once per line of a document);
+    // otherwise a new one, which `own` keeps for the caller.
+    Statement &statement(Transaction &transaction, const QString &sql, std::unique_ptr<Statement> &own);
 
     // Operations (fb::Operation): whether one is open on this connection,
     // and its transaction, which every Transaction started meanwhile joins.

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "FbConnection.h"
+#include "FbStatement.h"
 #include "FbTransaction.h"
+
+#include <unordered_map>
 
 #include <functional>
 #include <memory>
@@ -13,7 +16,9 @@ namespace fb {
 // What a connection keeps while an operation is open on it.
 struct Connection::OperationState
 {
+    // Statements are freed before the transaction ends (declared after it).
     std::unique_ptr<Transaction> transaction;
+    std::unordered_map<QString, std::unique_ptr<Statement>> statements;
     int depth = 0;
     bool failed = false;
     std::unordered_set<const void *> keys;
