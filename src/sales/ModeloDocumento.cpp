@@ -1,5 +1,6 @@
 #include "ModeloDocumento.h"
 
+#include "framework/RangosCampos.h"
 #include "framework/Reglas.h"
 #include "framework/TiposIva.h"
 #include "platform/dataset/DatasetErrors.h"
@@ -119,6 +120,14 @@ void ModeloDocumento::agregarCampos()
     agregarTotales(m_cabecera, m_familia);
     m_lineas.addCalculatedField(QStringLiteral("IMPORTE"), fb::SqlType::Double).displayFormat = kMascaraImporte;
     m_lineas.field(QStringLiteral("PRECIO")).displayFormat = kMascaraImporte;
+    fw::rangoCantidad(m_lineas.field(QStringLiteral("CANTIDAD")));
+    fw::rangoPrecio(m_lineas.field(QStringLiteral("PRECIO")));
+    fw::rangoPorcentaje(m_lineas.field(QStringLiteral("DESCUENTO")));
+    fw::rangoPorcentaje(m_cabecera.field(QStringLiteral("DESCUENTO")));
+    if (m_familia.conDescuentoPP)
+        fw::rangoPorcentaje(m_cabecera.field(QStringLiteral("DESCUENTO_PP")));
+    // A document without a date drops out of every listing by dates.
+    m_cabecera.field(QStringLiteral("FECHA")).required = true;
 
     const Busquedas &b = m_busquedas;
     if (b.clientes) {

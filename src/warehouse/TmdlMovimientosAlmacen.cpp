@@ -2,6 +2,7 @@
 
 #include "TmdlStocks.h"
 #include "app/TmdlConexiones.h"
+#include "framework/RangosCampos.h"
 #include "framework/Reglas.h"
 #include "platform/dataset/DatasetErrors.h"
 #include "platform/dataset/RecordSet.h"
@@ -50,6 +51,10 @@ TmdlMovimientosAlmacen::TmdlMovimientosAlmacen(fb::Connection &empresa, QObject 
     ds::RecordSet &set = MovimientosAlmacen;
     for (const char *cifra : {"CANTIDAD", "VALOR"})
         set.field(QLatin1String(cifra)).displayFormat = QStringLiteral("#,##0.00");
+    fw::rangoCantidad(set.field(QStringLiteral("CANTIDAD")));
+    fw::rangoPrecio(set.field(QStringLiteral("VALOR")));
+    // A movement without a date drops out of every listing by dates.
+    set.field(QStringLiteral("FECHA")).required = true;
     set.onNewRecord = [this](ds::RecordSet &s) { MovimientosAlmacenNewRecord(s); };
     set.afterEdit = [this](ds::RecordSet &s) { MovimientosAlmacenAfterEdit(s); };
     set.beforePost = [this](ds::RecordSet &s) { MovimientosAlmacenBeforePost(s); };
