@@ -124,6 +124,10 @@ void TmdlMovimientosAlmacen::MovimientosAlmacenARTICULOValidate(ds::Field &field
 // and warns only of where it really ends.
 void TmdlMovimientosAlmacen::MovimientosAlmacenBeforePost(ds::RecordSet &set)
 {
+    // The required date is checked before the stock moves: refused after
+    // it, the post would leave the stock moved without its movement.
+    if (const ds::Field &fecha = set.field(QStringLiteral("FECHA")); fecha.isNull())
+        throw ds::DatasetError(ds::messages::required(fecha.label()));
     const Efecto nuevo = efectoDe(set);
     Efecto anterior = set.state() == ds::State::Edit ? m_alEditar : Efecto{};
     if (anterior.cantidad != 0 && !TmdlStocks::ExisteStock(connection(), anterior.almacen, anterior.articulo))
