@@ -5,6 +5,8 @@
 #include "ProgramaPrueba.h"
 #include "Rechazada.h"
 #include "framework/widgets/DBEdit.h"
+#include "framework/widgets/DBMemo.h"
+#include "framework/widgets/EnlaceCampo.h"
 #include "master/TmdlProveedores.h"
 #include "master/widgets/PestanaSatelites.h"
 #include "platform/dataset/DatasetErrors.h"
@@ -19,6 +21,8 @@
 #include "warehouse/TmdlMovimientosAlmacen.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -177,6 +181,8 @@ private slots:
     void fechasObligatorias();
     void cantidadEnormeEnUnaLinea_data();
     void cantidadEnormeEnUnaLinea();
+    void loRechazadoSigueEnLaCaja_data();
+    void loRechazadoSigueEnLaCaja();
 };
 
 void TstEntradaVentanas::erroresQueNoEscapan_data()
@@ -347,32 +353,46 @@ void TstEntradaVentanas::fechasObligatorias()
 void TstEntradaVentanas::cantidadEnormeEnUnaLinea_data()
 {
     QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<bool>("pegado"); // pasted from the clipboard rather than typed
     QTest::addColumn<QString>("mensaje");
-    QTest::newRow("1e17") << "1e17" << ds::messages::notDecimal("1e17", "UDS");
-    QTest::newRow("diecisiete cifras") << "100000000000000000" << ds::messages::outOfRange("UDS");
-    QTest::newRow("codigo de barras") << "84000012345678" << ds::messages::outOfRange("UDS");
-    QTest::newRow("forma inglesa") << "1,234.56" << ds::messages::notDecimal("1,234.56", "UDS");
+    QTest::newRow("1e17") << "1e17" << false << ds::messages::notDecimal("1e17", "UDS");
+    QTest::newRow("diecisiete cifras") << "100000000000000000" << false << ds::messages::outOfRange("UDS");
+    QTest::newRow("codigo de barras") << "84000012345678" << false << ds::messages::outOfRange("UDS");
+    QTest::newRow("forma inglesa pegada") << "1,234.56" << true << ds::messages::notDecimal("1,234.56", "UDS");
 }
 
 // A huge quantity typed (or scanned) into a delivery-note line is refused as
-// it is typed, naming the box the user sees; the line keeps its quantity,
-// the program goes on, and the note stored afterwards holds only what was
-// accepted, with the stock moved by that.
+// it is typed, naming the box the user sees: the line keeps its quantity,
+// the text stays in the box to be put right and the line cannot be accepted
+// with it. The program goes on, and the note stored afterwards holds only
+// what was accepted, with the stock moved by that.
 void TstEntradaVentanas::cantidadEnormeEnUnaLinea()
 {
     QFETCH(QString, tecleado);
+    QFETCH(bool, pegado);
     QFETCH(QString, mensaje);
     TfrmGestionAlbaranesVenta g(nullptr, true);
     g.Abrir(TfrmGestionAlbaranesVenta::kSqlAlbaranesVenta, false);
-    QStringList enLaCaja; // before and after the refused quantity
+    QString enLaCaja;
+    QVariant cantidad;
+    bool sigueAbierta = false;
     alAbrirse<TfrmAlbaranVenta>([&](TfrmAlbaranVenta &f) {
         teclear(f.txtCliente, QStringLiteral("C1"));
         teclear(f.txtAlmacen, QStringLiteral("W1"));
         alAbrirse<TfrmLineaAlbaranVenta>([&](TfrmLineaAlbaranVenta &l) {
             teclear(l.txtArticulo, QStringLiteral("A1"));
-            enLaCaja << l.txtCantidad->text();
-            teclear(l.txtCantidad, tecleado);
-            enLaCaja << l.txtCantidad->text();
+            if (pegado) {
+                QGuiApplication::clipboard()->setText(tecleado);
+                l.txtCantidad->selectAll();
+                QTest::keySequence(l.txtCantidad, QKeySequence::Paste);
+                emit l.txtCantidad->editingFinished();
+            } else {
+                teclear(l.txtCantidad, tecleado);
+            }
+            enLaCaja = l.txtCantidad->text();
+            cantidad = l.datos().value("CANTIDAD");
+            l.btnAceptar->click();
+            sigueAbierta = l.isVisible() && l.datos().isEditing();
             teclear(l.txtCantidad, QStringLiteral("3"));
             l.btnAceptar->click();
         });
@@ -380,13 +400,53 @@ void TstEntradaVentanas::cantidadEnormeEnUnaLinea()
         f.btnAceptar->click();
     });
     g.accNuevo->trigger();
-    QCOMPARE(dialogos().errors, QStringList{mensaje});
-    QCOMPARE(enLaCaja.size(), 2);
-    QCOMPARE(enLaCaja.at(1), enLaCaja.at(0));
+    QCOMPARE(enLaCaja, tecleado);
+    QCOMPARE(cantidad.toDouble(), 1.0);
+    QVERIFY(sigueAbierta);
+    QCOMPARE(dialogos().errors, (QStringList{mensaje, mensaje})); // on leaving the box, on "Aceptar"
     QCOMPARE(filasDe("ALBARAN_VENTA"), 1);
     QCOMPARE(valor("SELECT CANTIDAD FROM LINEA_ALBARAN_VENTA").toDouble(), 3.0);
     QCOMPARE(valor("SELECT STOCK FROM STOCK WHERE ALMACEN = 'W1' AND ARTICULO = 'A1'").toDouble(), 17.0);
     QCOMPARE(valor("SELECT STOCK FROM ARTICULO WHERE CODIGO = 'A1'").toDouble(), 17.0);
+}
+
+void TstEntradaVentanas::loRechazadoSigueEnLaCaja_data()
+{
+    QTest::addColumn<QString>("columna");
+    QTest::newRow("caja") << "DESCRIPCION";
+    QTest::newRow("comentario") << "OBSERVACIONES";
+}
+
+// Text a field refuses (here an emoji, which the database would store as
+// '?') is not thrown away: it stays in its box, the field keeps its value,
+// and once put right it goes in.
+void TstEntradaVentanas::loRechazadoSigueEnLaCaja()
+{
+    QFETCH(QString, columna);
+    Modulo m = preparar(QStringLiteral("articulo"));
+    const bool memo = columna == u"OBSERVACIONES";
+    QWidget *caja = memo ? static_cast<QWidget *>(new fw::DBMemo(*m.datos, columna))
+                         : new fw::DBEdit(*m.datos, columna);
+    std::unique_ptr<QWidget> dueno(caja);
+    auto texto = [&] {
+        return memo ? static_cast<fw::DBMemo *>(caja)->toPlainText() : static_cast<fw::DBEdit *>(caja)->text();
+    };
+    fw::EnlaceCampo &enlace = memo ? static_cast<fw::DBMemo *>(caja)->enlace() : static_cast<fw::DBEdit *>(caja)->enlace();
+    const QString largo = QStringLiteral("Tornillos de acero, caja de cien ");
+    const QString emoji = QString::fromUtf8("🔩");
+    QTest::keyClicks(caja, largo);
+    QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, emoji); // keyClicks types Latin-1 only
+    QApplication::sendEvent(caja, &tecla);
+    QVERIFY(!enlace.guardar());
+    QCOMPARE(texto(), largo + emoji);
+    QVERIFY(m.datos->field(columna).isNull());
+    QCOMPARE(dialogos().errors.size(), 1);
+
+    QMetaObject::invokeMethod(caja, "selectAll");
+    QTest::keyClicks(caja, largo + QStringLiteral("(100)"));
+    QVERIFY(enlace.guardar());
+    QCOMPARE(m.datos->value(columna).toString(), largo + QStringLiteral("(100)"));
+    QCOMPARE(dialogos().errors.size(), 1);
 }
 
 // The program's own application object, so that what these tests provoke

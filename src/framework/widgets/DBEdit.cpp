@@ -32,7 +32,13 @@ bool DBEdit::guardar()
         return true;
     const QString texto = text();
     setModified(false);
-    return m_enlace->escribir(texto.isEmpty() ? QVariant() : QVariant(texto));
+    if (m_enlace->escribir(texto.isEmpty() ? QVariant() : QVariant(texto)))
+        return true;
+    // The field kept its value; what was typed stays in the box to be put
+    // right, and the window cannot be accepted until it is.
+    setText(texto);
+    setModified(true);
+    return false;
 }
 
 } // namespace fw

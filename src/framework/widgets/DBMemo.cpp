@@ -34,7 +34,13 @@ bool DBMemo::guardar()
         return true;
     const QString texto = toPlainText();
     document()->setModified(false);
-    return m_enlace->escribir(texto.isEmpty() ? QVariant() : QVariant(texto));
+    if (m_enlace->escribir(texto.isEmpty() ? QVariant() : QVariant(texto)))
+        return true;
+    // The field kept its value; a long comment refused for one character is
+    // not lost: it stays in the box to be put right.
+    setPlainText(texto);
+    document()->setModified(true);
+    return false;
 }
 
 } // namespace fw
