@@ -147,8 +147,12 @@ void ModeloDocumento::agregarCampos()
     if (b.formasPago && m_familia.conFormaPago)
         m_cabecera.addLookupField(QStringLiteral("NFORMAPAGO"), QStringLiteral("FORMA_PAGO"), b.formasPago,
                                   QStringLiteral("DESCRIPCION"), 50);
-    for (const char *mascara : {"BASE1", "BASE2", "BASE3", "BASE4"})
-        m_cabecera.field(QLatin1String(mascara)).displayFormat = kMascaraImporte;
+    // A slot's base is what the document window calls it: a line that would
+    // take it beyond its column is refused naming that, not the column.
+    for (const char *base : {"BASE1", "BASE2", "BASE3", "BASE4"}) {
+        m_cabecera.field(QLatin1String(base)).displayFormat = kMascaraImporte;
+        m_cabecera.field(QLatin1String(base)).displayLabel = QStringLiteral("BASE IMPONIBLE");
+    }
     m_cabecera.field(QStringLiteral("NUMERO")).displayFormat = QStringLiteral("000000000");
 }
 

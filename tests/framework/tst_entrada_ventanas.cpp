@@ -177,6 +177,7 @@ private slots:
     void unErrorBajoLaCajaDeOtro();
     void limitesDeLosModulos_data();
     void limitesDeLosModulos();
+    void unaBaseQueNoCabe();
     void fechasObligatorias_data();
     void fechasObligatorias();
     void cantidadEnormeEnUnaLinea_data();
@@ -313,6 +314,25 @@ void TstEntradaVentanas::limitesDeLosModulos()
         QCOMPARE(e.text(), ds::messages::outOfRange(columna));
         QCOMPARE(campo.value(), antes);
     }
+}
+
+// Lines within their ranges can still, many together, take a slot's base
+// beyond what it holds: the line that would is not stored, and the message
+// names the base as the document window shows it.
+void TstEntradaVentanas::unaBaseQueNoCabe()
+{
+    ejecutar("INSERT INTO ALBARAN_VENTA (SERIE, NUMERO, ESTADO, FECHA, ALMACEN, BASE1)"
+             " VALUES ('A', 1, 'PENDIENTE', '2024-01-09', 'W1', 9999999000000)");
+    TmdlAlbaranesVenta m;
+    m.abrirAlbaran(QStringLiteral("A        1"));
+    m.AlbaranesVenta.edit();
+    m.abrirLineas(m.claveActual());
+    m.Ventas.append();
+    m.Ventas.field("CANTIDAD").setText(QStringLiteral("999.999,99"));
+    m.Ventas.field("PRECIO").setText(QStringLiteral("999.999,99"));
+    QCOMPARE(testsupport::errorAlGuardar(m.Ventas), ds::messages::outOfRange("BASE IMPONIBLE"));
+    QVERIFY(m.Ventas.isEditing());
+    QCOMPARE(m.AlbaranesVenta.value("BASE1").toDouble(), 9999999000000.0);
 }
 
 void TstEntradaVentanas::fechasObligatorias_data()
