@@ -121,7 +121,7 @@ bool fitsColumn(double d, fb::SqlType type, int precision, int scale)
         return false;
     if (type == fb::SqlType::Numeric) {
         const std::optional<long long> stored = fb::detail::Decimal::fromDouble(d).scaled(scale);
-        return stored && double(std::llabs(*stored)) < std::pow(10.0, precision);
+        return stored && std::fabs(double(*stored)) < std::pow(10.0, precision);
     }
     if (type == fb::SqlType::Double)
         return std::fabs(d) < DoubleLimit;
