@@ -33,13 +33,16 @@ bool DBMemo::guardar()
     if (!document()->isModified() || !m_enlace->editable())
         return true;
     const QString texto = toPlainText();
+    const QVariant valor = texto.isEmpty() ? QVariant() : QVariant(texto);
     document()->setModified(false);
-    if (m_enlace->escribir(texto.isEmpty() ? QVariant() : QVariant(texto)))
+    if (m_enlace->escribir(valor))
         return true;
-    // The field kept its value; a long comment refused for one character is
-    // not lost: it stays in the box to be put right.
-    setPlainText(texto);
-    document()->setModified(true);
+    // A long comment refused for one character is not lost: it stays in the
+    // box to be put right (see DBEdit).
+    if (m_enlace->valorNoValido(valor)) {
+        setPlainText(texto);
+        document()->setModified(true);
+    }
     return false;
 }
 

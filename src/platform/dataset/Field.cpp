@@ -237,8 +237,7 @@ void Field::setValue(const QVariant &newValue)
     if (!m_owner.isEditing())
         throw DatasetError(QStringLiteral("%1 no está en modo de edición o inserción").arg(m_owner.name()));
 
-    const QVariant converted = convert(newValue);
-    checkRange(converted);
+    const QVariant converted = check(newValue);
     QVariantList &values = m_owner.m_buffer;
     const QVariant previous = values[m_index];
     values[m_index] = converted;
@@ -259,23 +258,24 @@ void Field::setValue(const QVariant &newValue)
 
 void Field::setText(const QString &text) { setValue(text); }
 
-void Field::checkRange(const QVariant &converted) const
+QVariant Field::check(const QVariant &value) const
 {
+    const QVariant converted = convert(value);
     if (isNullValue(converted))
-        return;
+        return converted;
     switch (type) {
     case fb::SqlType::SmallInt:
     case fb::SqlType::Integer:
     case fb::SqlType::BigInt:
     case fb::SqlType::Numeric:
     case fb::SqlType::Double:
+        if (const double d = converted.toDouble(); d < minimum || d > maximum)
+            throw DatasetError(messages::outOfRange(label()));
         break;
     default:
-        return;
+        break;
     }
-    const double d = converted.toDouble();
-    if (d < minimum || d > maximum)
-        throw DatasetError(messages::outOfRange(label()));
+    return converted;
 }
 
 namespace format {

@@ -102,12 +102,14 @@ public:
     // every character in WIN1252, the connection's character set (any other
     // would be stored as '?').
     QVariant convert(const QVariant &value) const;
+    // convert() and the field's range: the value as an assignment would
+    // store it, or the DatasetError it would throw for the value itself
+    // (before any read-only or validate check).
+    QVariant check(const QVariant &value) const;
 
 private:
     friend class RecordSet;
     friend class RowView;
-    // Refuses a converted value outside minimum..maximum.
-    void checkRange(const QVariant &converted) const;
 
     RecordSet &m_owner;
     QString m_name;
