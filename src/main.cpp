@@ -8,16 +8,18 @@
 #include "app/TmdlConexiones.h"
 #include "platform/firebird/FbEnvironment.h"
 #include "platform/firebird/FbError.h"
+#include "platform/ui/widgets/Aplicacion.h"
 #include "platform/ui/widgets/TraduccionesQt.h"
 #include "platform/ui/widgets/WidgetDialogs.h"
 
-#include <QApplication>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
     app::bloquearSenalesDeTerminar();
-    QApplication app(argc, argv);
+    // No error raised while an event is handled ends the program: it reaches
+    // the error box and the program goes on.
+    ui::Aplicacion app(argc, argv);
     app::terminarConSenalesDelSistema();
     // Only the name: a display name would be appended to every window caption.
     QApplication::setApplicationName(QStringLiteral("Vantrel Facturacion"));

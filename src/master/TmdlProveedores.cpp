@@ -1,6 +1,7 @@
 #include "TmdlProveedores.h"
 
 #include "app/TmdlConexiones.h"
+#include "framework/RangosCampos.h"
 #include "framework/Reglas.h"
 #include "framework/ReglasCampos.h"
 #include "master/Satelites.h"
@@ -41,8 +42,10 @@ TmdlProveedores::TmdlProveedores(fb::Connection &empresa, QObject *parent)
                                QStringLiteral("NOMBRE"));
     Proveedores.addLookupField(QStringLiteral("NFORMAPAGO"), QStringLiteral("FORMA_PAGO"), &LookFormaPago,
                                QStringLiteral("DESCRIPCION"));
-    for (const char *descuento : {"DTO_ESPECIAL", "DTO_PP"})
+    for (const char *descuento : {"DTO_ESPECIAL", "DTO_PP"}) {
         Proveedores.field(QLatin1String(descuento)).displayFormat = QStringLiteral("#,##0.00");
+        fw::rangoPorcentaje(Proveedores.field(QLatin1String(descuento)));
+    }
     conectarReglas();
 }
 

@@ -1,5 +1,6 @@
 #include "ModeloDocumento.h"
 
+#include "framework/RangosCampos.h"
 #include "framework/Reglas.h"
 #include "framework/TiposIva.h"
 #include "platform/dataset/DatasetErrors.h"
@@ -119,6 +120,14 @@ void ModeloDocumento::agregarCampos()
     agregarTotales(m_cabecera, m_familia);
     m_lineas.addCalculatedField(QStringLiteral("IMPORTE"), fb::SqlType::Double).displayFormat = kMascaraImporte;
     m_lineas.field(QStringLiteral("PRECIO")).displayFormat = kMascaraImporte;
+    fw::rangoCantidad(m_lineas.field(QStringLiteral("CANTIDAD")));
+    fw::rangoPrecio(m_lineas.field(QStringLiteral("PRECIO")));
+    fw::rangoPorcentaje(m_lineas.field(QStringLiteral("DESCUENTO")));
+    fw::rangoPorcentaje(m_cabecera.field(QStringLiteral("DESCUENTO")));
+    if (m_familia.conDescuentoPP)
+        fw::rangoPorcentaje(m_cabecera.field(QStringLiteral("DESCUENTO_PP")));
+    // A document without a date drops out of every listing by dates.
+    m_cabecera.field(QStringLiteral("FECHA")).required = true;
 
     const Busquedas &b = m_busquedas;
     if (b.clientes) {
@@ -138,8 +147,12 @@ void ModeloDocumento::agregarCampos()
     if (b.formasPago && m_familia.conFormaPago)
         m_cabecera.addLookupField(QStringLiteral("NFORMAPAGO"), QStringLiteral("FORMA_PAGO"), b.formasPago,
                                   QStringLiteral("DESCRIPCION"), 50);
-    for (const char *mascara : {"BASE1", "BASE2", "BASE3", "BASE4"})
-        m_cabecera.field(QLatin1String(mascara)).displayFormat = kMascaraImporte;
+    // A slot's base is what the document window calls it: a line that would
+    // take it beyond its column is refused naming that, not the column.
+    for (const char *base : {"BASE1", "BASE2", "BASE3", "BASE4"}) {
+        m_cabecera.field(QLatin1String(base)).displayFormat = kMascaraImporte;
+        m_cabecera.field(QLatin1String(base)).displayLabel = QStringLiteral("BASE IMPONIBLE");
+    }
     m_cabecera.field(QStringLiteral("NUMERO")).displayFormat = QStringLiteral("000000000");
 }
 

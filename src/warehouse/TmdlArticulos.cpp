@@ -1,6 +1,7 @@
 #include "TmdlArticulos.h"
 
 #include "app/TmdlConexiones.h"
+#include "framework/RangosCampos.h"
 #include "framework/Reglas.h"
 #include "framework/TiposIva.h"
 #include "platform/dataset/DatasetErrors.h"
@@ -51,6 +52,11 @@ TmdlArticulos::TmdlArticulos(fb::Connection &empresa, QObject *parent)
                              QStringLiteral("NOMBRE"), 100);
     for (const char *cifra : {"PRECIO_COMPRA", "MARGEN", "PRECIO_VENTA", "STOCK"})
         Articulos.field(QLatin1String(cifra)).displayFormat = kMascara;
+    // The prices reach document lines and movements, which take no more.
+    for (const char *precio : {"PRECIO_COMPRA", "PRECIO_VENTA"})
+        fw::rangoPrecio(Articulos.field(QLatin1String(precio)));
+    for (const char *cantidad : {"MINIMO", "MAXIMO"})
+        fw::rangoCantidad(Articulos.field(QLatin1String(cantidad)));
     conectarReglas();
 }
 

@@ -3,6 +3,7 @@
 #include "TmdlStocks.h"
 #include "app/TmdlConexiones.h"
 #include "framework/Operacion.h"
+#include "framework/RangosCampos.h"
 #include "framework/Reglas.h"
 #include "platform/dataset/DatasetErrors.h"
 #include "platform/dataset/RecordSet.h"
@@ -52,6 +53,10 @@ TmdlMovimientosAlmacen::TmdlMovimientosAlmacen(fb::Connection &empresa, QObject 
     for (const char *cifra : {"CANTIDAD", "VALOR"})
         set.field(QLatin1String(cifra)).displayFormat = QStringLiteral("#,##0.00");
     set.setKeyNumbering(QStringLiteral("CODIGO")); // taken when stored
+    fw::rangoCantidad(set.field(QStringLiteral("CANTIDAD")));
+    fw::rangoPrecio(set.field(QStringLiteral("VALOR")));
+    // A movement without a date drops out of every listing by dates.
+    set.field(QStringLiteral("FECHA")).required = true;
     set.onNewRecord = [this](ds::RecordSet &s) { MovimientosAlmacenNewRecord(s); };
     set.afterEdit = [this](ds::RecordSet &s) { MovimientosAlmacenAfterEdit(s); };
     set.beforePost = [this](ds::RecordSet &s) { MovimientosAlmacenBeforePost(s); };
@@ -121,6 +126,10 @@ void TmdlMovimientosAlmacen::MovimientosAlmacenARTICULOValidate(ds::Field &field
 // and warns only of where it really ends.
 void TmdlMovimientosAlmacen::MovimientosAlmacenBeforePost(ds::RecordSet &set)
 {
+    // The required date is checked before the stock moves: refused after
+    // it, the post would leave the stock moved without its movement.
+    if (const ds::Field &fecha = set.field(QStringLiteral("FECHA")); fecha.isNull())
+        throw ds::DatasetError(ds::messages::required(fecha.label()));
     const Efecto nuevo = efectoDe(set);
     Efecto anterior = set.state() == ds::State::Edit ? m_alEditar : Efecto{};
     if (anterior.cantidad != 0 && !TmdlStocks::ExisteStock(connection(), anterior.almacen, anterior.articulo))

@@ -40,8 +40,8 @@ private slots:
         arrancar();
         ejecutar("INSERT INTO CLIENTE (CODIGO, NOMBRE) VALUES ('C1', 'Uno')");
         ejecutar("INSERT INTO ALMACEN (CODIGO, DESCRIPCION) VALUES ('W1', 'Central')");
-        ejecutar("INSERT INTO ALBARAN_VENTA (SERIE, NUMERO, ESTADO, CLIENTE, ALMACEN)"
-                 " VALUES ('B', 7, 'PENDIENTE', 'C1', 'W1')");
+        ejecutar("INSERT INTO ALBARAN_VENTA (SERIE, NUMERO, ESTADO, FECHA, CLIENTE, ALMACEN)"
+                 " VALUES ('B', 7, 'PENDIENTE', '2024-01-09', 'C1', 'W1')");
         // Incident 1 of that sales note, 2 of a sales invoice, 3 of a purchase order.
         const char *filas[] = {"1, 'V', 'A', 'B        7'", "2, 'V', 'F', 'A        1'", "3, 'C', 'P', 'A        1'"};
         for (const char *fila : filas)

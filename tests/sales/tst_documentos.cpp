@@ -178,7 +178,7 @@ private slots:
         TmdlAlbaranesVenta m(m_db);
         nuevoAlbaran(m, "C3");
         const QVariant antes = m.AlbaranesVenta.value(columna);
-        QVERIFY_THROWS_EXCEPTION(ds::SilentAbort, m.AlbaranesVenta.setValue(columna, "NO'HAY"));
+        QVERIFY_THROWS_EXCEPTION(ds::SilentAbort, m.AlbaranesVenta.setValue(columna, "NO'H")); // fits CHAR(4)
         QCOMPARE(m_dialogos->messages, QStringList{mensaje});
         QCOMPARE(m.AlbaranesVenta.value(columna), antes);
         QCOMPARE(m.AlbaranesVenta.value("PRE1").toDouble(), 0.0); // a refused customer changes no rate

@@ -132,7 +132,7 @@ void TestArticulos::codigoDeOtraTabla()
     empresa.sql(QStringLiteral("INSERT INTO %1 (CODIGO) VALUES ('P1')").arg(columna));
     ArticuloNuevo nuevo(empresa);
 
-    QVERIFY(!nuevo.poner(columna.toLatin1(), QStringLiteral("NOHAY")));
+    QVERIFY(!nuevo.poner(columna.toLatin1(), QStringLiteral("NOHA"))); // fits FAMILIA, CHAR(4)
     QCOMPARE(empresa.dialogos.messages, QStringList{mensaje});
     QVERIFY(nuevo.Articulos.field(columna).isNull());
 

@@ -31,8 +31,18 @@ bool DBEdit::guardar()
     if (!isModified() || !m_enlace->editable())
         return true;
     const QString texto = text();
+    const QVariant valor = texto.isEmpty() ? QVariant() : QVariant(texto);
     setModified(false);
-    return m_enlace->escribir(texto.isEmpty() ? QVariant() : QVariant(texto));
+    if (m_enlace->escribir(valor))
+        return true;
+    // A text that is no value for the field stays in the box to be put
+    // right, and the window cannot be accepted until it is; a change a rule
+    // or a read-only field refuses shows the field's value again.
+    if (m_enlace->valorNoValido(valor)) {
+        setText(texto);
+        setModified(true);
+    }
+    return false;
 }
 
 } // namespace fw

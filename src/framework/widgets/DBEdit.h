@@ -13,7 +13,9 @@ class EnlaceCampo;
 // Single-line box bound to a column. It accepts typing only while the record
 // set is in edit or insert (typing never starts an edit by itself) and hands
 // the text to the field when the user leaves the box or presses Enter, or
-// when the window posts. An empty box writes a null value.
+// when the window posts. An empty box writes a null value. A text that is no
+// value for the field (see EnlaceCampo::valorNoValido) stays in the box,
+// still pending, so the user can put it right.
 class DBEdit final : public QLineEdit
 {
     Q_OBJECT

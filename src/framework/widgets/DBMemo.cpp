@@ -33,8 +33,17 @@ bool DBMemo::guardar()
     if (!document()->isModified() || !m_enlace->editable())
         return true;
     const QString texto = toPlainText();
+    const QVariant valor = texto.isEmpty() ? QVariant() : QVariant(texto);
     document()->setModified(false);
-    return m_enlace->escribir(texto.isEmpty() ? QVariant() : QVariant(texto));
+    if (m_enlace->escribir(valor))
+        return true;
+    // A long comment refused for one character is not lost: it stays in the
+    // box to be put right (see DBEdit).
+    if (m_enlace->valorNoValido(valor)) {
+        setPlainText(texto);
+        document()->setModified(true);
+    }
+    return false;
 }
 
 } // namespace fw

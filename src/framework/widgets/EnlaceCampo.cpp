@@ -1,6 +1,7 @@
 #include "EnlaceCampo.h"
 
 #include "Intentar.h"
+#include "platform/dataset/DatasetErrors.h"
 #include "platform/dataset/RecordSet.h"
 
 #include <QWidget>
@@ -62,6 +63,19 @@ bool EnlaceCampo::escribir(const QVariant &valor)
     else
         mostrar(); // the field kept its former value: show that one
     return hecho;
+}
+
+bool EnlaceCampo::valorNoValido(const QVariant &valor) const
+{
+    const ds::Field *f = campo();
+    if (!f || f->readOnly || f->kind() != ds::FieldKind::Data)
+        return false;
+    try {
+        f->check(valor);
+    } catch (const ds::DatasetError &) {
+        return true;
+    }
+    return false;
 }
 
 bool EnlaceCampo::guardar() { return !m_guardar || m_guardar(); }

@@ -48,6 +48,11 @@ public:
     // Writes a value given by the user. False when it was refused (the user
     // has been told); the field then keeps its former value.
     bool escribir(const QVariant &valor);
+    // Whether the field refuses the value for what it is (not a number,
+    // beyond its range or its column, a character the database cannot hold),
+    // which the user puts right by editing it; a read-only field or a rule
+    // refuses the change itself.
+    bool valorNoValido(const QVariant &valor) const;
     // Hands over what the user typed and the control still holds; false
     // when it was refused.
     bool guardar();

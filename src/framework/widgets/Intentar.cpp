@@ -1,8 +1,6 @@
 #include "Intentar.h"
 
-#include "platform/dataset/DatasetErrors.h"
-#include "platform/firebird/FbError.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/ui/Errores.h"
 
 namespace fw {
 
@@ -11,13 +9,8 @@ bool intentar(const std::function<void()> &orden)
     try {
         orden();
         return true;
-    } catch (const ds::SilentAbort &) {
-    } catch (const ds::DatasetError &e) {
-        ui::showError(e.text());
-    } catch (const fb::Error &e) {
-        ui::showError(e.text());
-    } catch (const std::exception &e) {
-        ui::showError(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ui::mostrarErrorEnCurso();
     }
     return false;
 }

@@ -35,6 +35,10 @@ QString notInteger(const QString &text, const QString &field);   // "'%s' no es 
 QString notDecimal(const QString &text, const QString &field);   // "'%s' no es un valor decimal valido para el campo '%s'"
 QString outOfRange(const QString &field);                        // "El valor del campo '%s' esta fuera de rango"
 QString readOnly(const QString &field);                          // "El campo '%s' no puede ser modificado"
+// A character the database's character set (WIN1252) cannot hold, shown
+// with its code as well: an emoji may have no glyph on the user's screen.
+QString characterNotAllowed(const QString &field, const QString &character);
+QString tooLong(const QString &field, int size);                 // a text longer than its column
 }
 
 } // namespace ds

@@ -2,9 +2,12 @@
 
 #include "DatasetErrors.h"
 #include "RecordSet.h"
+#include "platform/firebird/FbDecimal.h"
+#include "platform/firebird/Win1252.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -103,6 +106,28 @@ qint64 integerLimit(fb::SqlType type)
     }
 }
 
+// A DOUBLE PRECISION column keeps amounts, quantities and rates. Beyond 10^13
+// a double no longer keeps cents exactly, and such a figure would not fit
+// the NUMERIC(15,2) columns it is carried into (stock rows, collections), so
+// the column takes what a NUMERIC(15,2) takes.
+constexpr double DoubleLimit = 1e13;
+
+// Whether a number fits its column: a NUMERIC(p,s) once rounded to its s
+// decimals the way the value will be stored (on its shortest decimal text);
+// a double within DoubleLimit.
+bool fitsColumn(double d, fb::SqlType type, int precision, int scale)
+{
+    if (!std::isfinite(d))
+        return false;
+    if (type == fb::SqlType::Numeric) {
+        const std::optional<long long> stored = fb::detail::Decimal::fromDouble(d).scaled(scale);
+        return stored && std::fabs(double(*stored)) < std::pow(10.0, precision);
+    }
+    if (type == fb::SqlType::Double)
+        return std::fabs(d) < DoubleLimit;
+    return true;
+}
+
 } // namespace
 
 QVariant Field::convert(const QVariant &v) const
@@ -119,8 +144,16 @@ QVariant Field::convert(const QVariant &v) const
                                                    : v.toString();
         if (s.isEmpty())
             return {};
-        if (size > 0 && s.size() > size && type != fb::SqlType::TextBlob)
+        if (const QString character = fb::firstNotInWin1252(s); !character.isEmpty())
+            throw DatasetError(messages::characterNotAllowed(label(), character));
+        if (size > 0 && s.size() > size && type != fb::SqlType::TextBlob) {
+            // The blanks that pad a fixed-length text are not part of it;
+            // anything else beyond the column's length would be lost.
+            for (qsizetype i = size; i < s.size(); ++i)
+                if (s.at(i) != u' ')
+                    throw DatasetError(messages::tooLong(label(), size));
             s.truncate(size);
+        }
         return s;
     }
     case fb::SqlType::SmallInt:
@@ -128,16 +161,17 @@ QVariant Field::convert(const QVariant &v) const
     case fb::SqlType::BigInt: {
         qint64 n = 0;
         if (isText) {
-            const QString t = text.trimmed();
-            if (t.isEmpty())
+            if (text.trimmed().isEmpty())
                 return {};
-            bool ok = false;
-            n = t.toLongLong(&ok);
-            if (!ok)
+            double d = 0;
+            if (!format::parseNumber(text, d) || d != std::trunc(d))
                 throw DatasetError(messages::notInteger(text, label()));
+            if (std::fabs(d) > double(integerLimit(type)))
+                throw DatasetError(messages::outOfRange(label()));
+            n = qint64(d);
         } else {
             const double d = v.toDouble();
-            if (std::fabs(d) > double(integerLimit(type)))
+            if (!std::isfinite(d) || std::fabs(d) > double(integerLimit(type)))
                 throw DatasetError(messages::outOfRange(label()));
             n = qint64(std::llround(d));
         }
@@ -151,7 +185,7 @@ QVariant Field::convert(const QVariant &v) const
         if (isText) {
             if (text.trimmed().isEmpty())
                 return {};
-            if (!format::parseDecimal(text, d))
+            if (!format::parseNumber(text, d))
                 throw DatasetError(messages::notDecimal(text, label()));
         } else {
             bool ok = false;
@@ -159,8 +193,7 @@ QVariant Field::convert(const QVariant &v) const
             if (!ok)
                 throw DatasetError(messages::notDecimal(v.toString(), label()));
         }
-        if (!std::isfinite(d)
-            || (type == fb::SqlType::Numeric && std::fabs(d) >= std::pow(10.0, precision - scale)))
+        if (!fitsColumn(d, type, precision, scale))
             throw DatasetError(messages::outOfRange(label()));
         return d;
     }
@@ -204,8 +237,12 @@ void Field::setValue(const QVariant &newValue)
     if (!m_owner.isEditing())
         throw DatasetError(QStringLiteral("%1 no está en modo de edición o inserción").arg(m_owner.name()));
 
+<<<<<<< HEAD
     const QVariant converted = convert(newValue);
     m_owner.touch();
+=======
+    const QVariant converted = check(newValue);
+>>>>>>> entrada
     QVariantList &values = m_owner.m_buffer;
     const QVariant previous = values[m_index];
     values[m_index] = converted;
@@ -225,6 +262,26 @@ void Field::setValue(const QVariant &newValue)
 }
 
 void Field::setText(const QString &text) { setValue(text); }
+
+QVariant Field::check(const QVariant &value) const
+{
+    const QVariant converted = convert(value);
+    if (isNullValue(converted))
+        return converted;
+    switch (type) {
+    case fb::SqlType::SmallInt:
+    case fb::SqlType::Integer:
+    case fb::SqlType::BigInt:
+    case fb::SqlType::Numeric:
+    case fb::SqlType::Double:
+        if (const double d = converted.toDouble(); d < minimum || d > maximum)
+            throw DatasetError(messages::outOfRange(label()));
+        break;
+    default:
+        break;
+    }
+    return converted;
+}
 
 namespace format {
 
@@ -252,6 +309,24 @@ QString number(double value, const QString &mask)
     if (decimals > 0)
         out += u',' + fracPart;
     return out;
+}
+
+bool parseNumber(const QString &text, double &value)
+{
+    // Sign; the whole part either plain digits or grouped by three after a
+    // first group that does not start with 0; then ',' and the decimals. The
+    // whole part may be left out before a decimal part (",5").
+    static const QRegularExpression spanish(
+        QStringLiteral("^[+-]?(?:[1-9]\\d{0,2}(?:\\.\\d{3})+|\\d+)?(?:,\\d+)?$"));
+    const QString t = text.trimmed();
+    if (!spanish.match(t).hasMatch() || std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit(); }))
+        return false;
+    QString plain = t;
+    plain.remove(u'.');
+    plain.replace(u',', u'.');
+    bool ok = false;
+    value = plain.toDouble(&ok);
+    return ok;
 }
 
 bool parseDecimal(const QString &text, double &value)

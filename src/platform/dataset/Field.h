@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <limits>
 
 namespace ds {
 
@@ -42,6 +43,18 @@ public:
     bool visible = true;
     int displayWidth = 0;  // characters; 0 = from the size
 
+    // Sensible range of a figure, set by its data module (a discount between
+    // 0 and 100, a quantity a document can add up). An assignment outside it
+    // is refused with the layer's out-of-range message, like a value the
+    // column cannot hold, before the validate handler runs.
+    double minimum = -std::numeric_limits<double>::infinity();
+    double maximum = std::numeric_limits<double>::infinity();
+    void setRange(double min, double max)
+    {
+        minimum = min;
+        maximum = max;
+    }
+
     // Look-up: shows lookupResultField of the row of lookupDataSet whose
     // lookupKeyField equals this record set's keyField.
     QString keyField;
@@ -68,11 +81,14 @@ public:
     QString displayText(const QVariant &value) const; // any value of this field, formatted
 
     // Assigns a value (converted to the field's type). Throws DatasetError for
-    // a value that cannot be converted or is out of range, or when the field
-    // is read-only; SilentAbort when the validate handler refuses it.
+    // a value that cannot be converted, that the column cannot hold or that
+    // is outside the field's range, or when the field is read-only;
+    // SilentAbort when the validate handler refuses it. The field keeps its
+    // former value whenever the assignment is refused.
     void setValue(const QVariant &value);
     // Assigns a text typed by the user ("2,675", "abc"...), converted with the
     // layer's messages ("'abc' no es un valor entero valido para el campo ...").
+    // Every text, typed or not, is read the same strict way (see convert).
     void setText(const QString &text);
     void clear() { setValue(QVariant()); }
 
@@ -80,12 +96,21 @@ public:
     // current value for a row inserted since).
     QVariant oldValue() const;
 
-    // Converts any value to this field's type; throws DatasetError.
+    // Converts any value to this field's type and checks that the column can
+    // hold it; throws DatasetError. Text for a number must be in the Spanish
+    // form (format::parseNumber); text for a text column must fit it and have
+    // every character in WIN1252, the connection's character set (any other
+    // would be stored as '?').
     QVariant convert(const QVariant &value) const;
+    // convert() and the field's range: the value as an assignment would
+    // store it, or the DatasetError it would throw for the value itself
+    // (before any read-only or validate check).
+    QVariant check(const QVariant &value) const;
 
 private:
     friend class RecordSet;
     friend class RowView;
+
     RecordSet &m_owner;
     QString m_name;
     FieldKind m_kind;
@@ -97,9 +122,17 @@ namespace format {
 // Applies a numeric mask such as '#,##0.00' or '000000000' with Spanish
 // separators ('.' thousands, ',' decimals).
 QString number(double value, const QString &mask);
-// Reads a decimal typed the Spanish way ("1.234,56", "2,675") or with a dot
-// ("2.675"). False when the text is not a number.
+// Reads a decimal written the Spanish way ("1.234,56", "2,675") or with a dot
+// ("2.675" is 2,675 here). For figures stored as text in report data; typed
+// values go through parseNumber. False when the text is not a number.
 bool parseDecimal(const QString &text, double &value);
+// Reads a number typed by the user, strictly in the Spanish form: ',' before
+// the decimals, '.' only between groups of three digits ("1.234,56",
+// "1234,56", "-3", ",5"). So "2.675" is two thousand six hundred and
+// seventy-five, as a Spanish reader takes it. Anything a reader could take
+// two ways ("1,234.56", "2.5", "0.500", "12.34"), an exponent ("1e17") or a
+// stray character is not a number: false.
+bool parseNumber(const QString &text, double &value);
 // Reads a date typed as day/month/year (also "-" or "." separators, two- or
 // four-digit years) or as ISO yyyy-mm-dd.
 QDate parseDate(const QString &text);

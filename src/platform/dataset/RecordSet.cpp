@@ -96,8 +96,8 @@ void RecordSet::bindColumns(const std::vector<fb::ColumnInfo> &columns)
         f->type = col.type;
         f->size = col.length;
         f->scale = col.scale;
-        if (isNew)
-            f->required = !col.nullable;
+        if (isNew) // a module may require a column the table leaves nullable
+            f->required = f->required || !col.nullable;
         m_fieldOrder.push_back(f);
     }
     m_dataColumns = index;

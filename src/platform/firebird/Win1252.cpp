@@ -82,13 +82,18 @@ QString fromWin1252(const char *data, qsizetype size)
     return text;
 }
 
-bool representableInWin1252(const QString &text)
+bool representableInWin1252(const QString &text) { return firstNotInWin1252(text).isEmpty(); }
+
+QString firstNotInWin1252(const QString &text)
 {
-    for (QChar c : text) {
-        if (c.unicode() != 0 && byteOf(c.unicode()) == Unmapped)
-            return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() == 0 || byteOf(c.unicode()) != Unmapped)
+            continue;
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        return text.mid(i, pair ? 2 : 1);
     }
-    return true;
+    return {};
 }
 
 } // namespace fb

@@ -14,5 +14,8 @@ inline QString fromWin1252(const QByteArray &bytes) { return fromWin1252(bytes.c
 
 // True when every character of the text has a code in 1252.
 bool representableInWin1252(const QString &text);
+// The first character of the text without a code in 1252 (both halves of a
+// character outside the BMP, such as an emoji); empty when there is none.
+QString firstNotInWin1252(const QString &text);
 
 } // namespace fb
