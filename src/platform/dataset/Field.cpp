@@ -237,12 +237,8 @@ void Field::setValue(const QVariant &newValue)
     if (!m_owner.isEditing())
         throw DatasetError(QStringLiteral("%1 no está en modo de edición o inserción").arg(m_owner.name()));
 
-<<<<<<< HEAD
-    const QVariant converted = convert(newValue);
-    m_owner.touch();
-=======
     const QVariant converted = check(newValue);
->>>>>>> entrada
+    m_owner.touch();
     QVariantList &values = m_owner.m_buffer;
     const QVariant previous = values[m_index];
     values[m_index] = converted;
