@@ -129,8 +129,10 @@ class TstOperaciones : public QObject, private testsupport::ProgramaPrueba
     }
 
     // Full validation of the company database by the engine's own tool:
-    // empty when the database is sound. The tool needs the database alone;
-    // the test's connection is opened again afterwards.
+    // empty when the database is sound. Warnings are not faults: a process
+    // killed after allocating pages leaves them orphaned (space, not data,
+    // and gfix -mend frees it). The tool needs the database alone; the
+    // test's connection is opened again afterwards.
     QString validar()
     {
         const QString base = carpeta() + QStringLiteral("empresa01.gdb");
@@ -146,7 +148,16 @@ class TstOperaciones : public QObject, private testsupport::ProgramaPrueba
         gfix.waitForFinished(120000);
         const QString salida = QString::fromLocal8Bit(gfix.readAll()).trimmed();
         empresa().open(base);
-        return gfix.exitCode() == 0 ? salida : QStringLiteral("gfix %1: %2").arg(gfix.exitCode()).arg(salida);
+        if (gfix.exitCode() != 0)
+            return QStringLiteral("gfix %1: %2").arg(gfix.exitCode()).arg(salida);
+        QStringList faltas;
+        for (const QString &linea : salida.split(u'\n'))
+            if (!linea.trimmed().isEmpty() && !linea.contains(QStringLiteral("Summary of validation"))
+                && !linea.contains(QStringLiteral("warnings")))
+                faltas << linea.trimmed();
+        if (!salida.isEmpty())
+            qInfo("gfix: %s", qPrintable(QString(salida).replace(u'\n', u' ')));
+        return faltas.join(u'\n');
     }
 
     // Starts another copy storing or deleting; returns once it said it began
