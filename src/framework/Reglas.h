@@ -39,6 +39,9 @@ QVariantList checkExists(const ds::Field &field, const QString &table, const QSt
 // `where` (with its parameters), plus one; 1 when there is none. When
 // `pending` is given, numbers already given out to its rows that are not yet
 // applied count as well, so rows added together get successive numbers.
+// It is the number shown while a row is typed; where another copy may store
+// rows of the same table meanwhile, the record set takes the final one when
+// the row is stored (ds::RecordSet::setKeyNumbering).
 int nextNumber(fb::Connection &connection, const QString &table, const QString &column,
                const QString &where = {}, const QVariantList &params = {},
                const ds::RecordSet *pending = nullptr);
