@@ -7,10 +7,12 @@
 
 class QAbstractButton;
 class QAction;
+class QKeyEvent;
 class QFormLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QToolButton;
 class QVBoxLayout;
@@ -38,6 +40,10 @@ struct DescripcionRegistro
     // The code box is disabled in modify and view mode; a window whose data
     // module refuses a changed code by itself may leave it enabled.
     bool bloquearCodigo = true;
+    // Asked before the system close button stores what the user changed
+    // (Yes stores and closes, No leaves the window open as it is); empty:
+    // stored without asking.
+    QString preguntaAlCerrar{};
 };
 
 // Base of the record windows (Tfrm + entity): one row's fields over the main
@@ -88,13 +94,31 @@ public:
     QAction *accAceptar;
     QAction *accCancelar;
 
+    // Whether the user changed anything in this visit: a value handed to a
+    // field, typing still in a box, or rows added, changed or removed in the
+    // dependent lists. Never in view mode.
+    bool hayCambios() const;
+
+    // Asked by Escape before it drops what the user changed.
+    static const QString kPreguntaDescartar;
+
 public slots:
-    // The system close button and Escape: neither posts nor cancels what
-    // the user did; a row left in edit or insert is posted when the user
-    // changed something (and dropped if the rules refuse it), cancelled otherwise.
+    // The system close button (QDialog closes through reject): what the user
+    // changed is stored as "Aceptar" stores it (after the description's
+    // question, if any), and the window closes only once it is stored; a
+    // refusal keeps it open with everything typed. With nothing changed it
+    // closes as "Cancelar" does.
     void reject() override;
 
 protected:
+    // Escape is "Cancelar", after asking kPreguntaDescartar when something
+    // was changed; No keeps the window open as it is.
+    void keyPressEvent(QKeyEvent *event) override;
+    // Tab and Shift+Tab follow the order in which the boxes are laid out
+    // (ui::paradasDeFoco); Qt's focus chain is never rearranged.
+    bool focusNextPrevChild(bool next) override;
+    void showEvent(QShowEvent *event) override;
+
     TfrmRegistro(QWidget *owner, bool modal, bool moduloCompartido, DescripcionRegistro descripcion);
 
     void setDatos(ds::RecordSet &datos);
@@ -139,6 +163,8 @@ protected:
     // "Aceptar" (false keeps the window open) and dropped on "Cancelar".
     virtual bool aplicarDependientes() { return true; }
     virtual void cancelarDependientes() {}
+    // Whether those record sets hold changes not yet stored.
+    virtual bool hayCambiosDependientes() const { return false; }
 
     // An own data module's record set reopened on the row of this code, or
     // on no row when the code is null (before a new row is appended). By
@@ -153,8 +179,9 @@ private:
     void accAceptarExecute();
     void accCancelarExecute();
     void setModo(Modo modo);
-    void ordenarTabulacion();
-    void enfocarPrimeraCaja();
+    void prepararPestanas();
+    void cancelarPreguntando();
+    QSize tamanoNatural();
     bool guardarControles();
     void actualizarComandos();
     void marcarModificado();
@@ -162,10 +189,10 @@ private:
     DescripcionRegistro m_descripcion;
     QPointer<ds::RecordSet> m_datos;
     QVBoxLayout *m_cuerpo;
+    QScrollArea *m_area;
     QWidget *m_cajaCodigo = nullptr;
     Modo m_modo = Modo::Ver;
     bool m_modificado = false;
-    bool m_tabulacionOrdenada = false;
     std::vector<QAction *> m_buscar;
     std::vector<std::pair<QAction *, QString>> m_ver;
 };

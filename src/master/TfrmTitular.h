@@ -87,6 +87,7 @@ protected:
 
     bool aplicarDependientes() override;
     void cancelarDependientes() override;
+    bool hayCambiosDependientes() const override;
     void alPosicionar() override;
 
 private:

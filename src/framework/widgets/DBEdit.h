@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 namespace ds {
+class Field;
 class RecordSet;
 }
 
@@ -13,7 +14,9 @@ class EnlaceCampo;
 // Single-line box bound to a column. It accepts typing only while the record
 // set is in edit or insert (typing never starts an edit by itself) and hands
 // the text to the field when the user leaves the box or presses Enter, or
-// when the window posts. An empty box writes a null value.
+// when the window posts. An empty box writes a null value. Outside edit and
+// insert it looks read-only; it is always wide enough for its field's usual
+// value.
 class DBEdit final : public QLineEdit
 {
     Q_OBJECT
@@ -25,6 +28,7 @@ public:
 private:
     void mostrar();
     bool guardar();
+    void ajustarAncho(const ds::Field &campo);
 
     EnlaceCampo *m_enlace;
 };

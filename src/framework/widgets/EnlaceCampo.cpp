@@ -64,7 +64,11 @@ bool EnlaceCampo::escribir(const QVariant &valor)
     return hecho;
 }
 
+void EnlaceCampo::alPendiente(std::function<bool()> pendiente) { m_pendiente = std::move(pendiente); }
+
 bool EnlaceCampo::guardar() { return !m_guardar || m_guardar(); }
+
+bool EnlaceCampo::pendiente() const { return m_pendiente && editable() && m_pendiente(); }
 
 void EnlaceCampo::mostrar()
 {
