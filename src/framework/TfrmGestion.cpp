@@ -231,7 +231,7 @@ void TfrmGestion::setDatos(ds::RecordSet &datos)
     m_modelo = new ds::RecordSetModel(&datos, this);
     m_modelo->setColumns(m_descripcion.columnas);
     DBGrid1->setModel(m_modelo);
-    fw::prepararRejilla(DBGrid1);
+    fw::prepararRejilla(DBGrid1, false);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &actual) {
                 if (m_sincronizando || !actual.isValid())

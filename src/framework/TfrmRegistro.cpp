@@ -292,7 +292,25 @@ void TfrmRegistro::keyPressEvent(QKeyEvent *event)
         cancelarPreguntando();
         return;
     }
+    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier && buscarDesdeLaCaja())
+        return;
     QDialog::keyPressEvent(event);
+}
+
+// The Buscar command of the column whose box has the focus, when there is
+// one and it can run now (not in view mode, its button shown).
+bool TfrmRegistro::buscarDesdeLaCaja()
+{
+    QWidget *caja = focusWidget();
+    const auto *enlace = caja ? caja->findChild<fw::EnlaceCampo *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!enlace)
+        return false;
+    for (const auto &[buscar, columna] : m_buscar)
+        if (columna == enlace->columna() && buscar->isEnabled() && buscar->isVisible()) {
+            buscar->trigger();
+            return true;
+        }
+    return false;
 }
 
 void TfrmRegistro::cancelarPreguntando()
@@ -314,7 +332,9 @@ QAction *TfrmRegistro::agregarBuscar(QAbstractButton *boton, const char *nombre,
         if (!codigo.isEmpty() && fw::intentar([&] { m_datos->field(columna).setValue(codigo); }))
             m_modificado = true;
     });
-    m_buscar.push_back(accion);
+    // F4 in the code box runs it too; the hint says so.
+    accion->setToolTip(QStringLiteral("%1 (F4)").arg(hint));
+    m_buscar.emplace_back(accion, columna);
     return accion;
 }
 
@@ -365,7 +385,7 @@ TfrmRegistro::Referencia TfrmRegistro::crearReferencia(const DescripcionReferenc
 
 void TfrmRegistro::actualizarComandos()
 {
-    for (QAction *buscar : m_buscar)
+    for (const auto &[buscar, columna] : m_buscar)
         buscar->setEnabled(m_modo != Modo::Ver);
     for (const auto &[ver, columna] : m_ver) {
         const ds::Field *campo = m_datos && m_datos->isOpen() ? m_datos->findField(columna) : nullptr;

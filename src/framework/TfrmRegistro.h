@@ -112,7 +112,8 @@ public slots:
 
 protected:
     // Escape is "Cancelar", after asking kPreguntaDescartar when something
-    // was changed; No keeps the window open as it is.
+    // was changed; No keeps the window open as it is. F4 in a code box runs
+    // its Buscar command.
     void keyPressEvent(QKeyEvent *event) override;
     // Tab and Shift+Tab follow the order in which the boxes are laid out
     // (ui::paradasDeFoco); Qt's focus chain is never rearranged.
@@ -137,7 +138,8 @@ protected:
 
     // A "Buscar" command: picks a code from the browse window of another
     // entity in select mode and writes it into `columna` (whose existence
-    // check then runs). Enabled except in view mode.
+    // check then runs). Enabled except in view mode. F4 in the column's box
+    // runs it as well.
     QAction *agregarBuscar(QAbstractButton *boton, const char *nombre, const QString &hint, const QString &columna,
                            FabricaGestion fabrica, const QString &sql);
     // A "Ver" command: shows the record of the code in `columna` in view
@@ -181,6 +183,7 @@ private:
     void setModo(Modo modo);
     void prepararPestanas();
     void cancelarPreguntando();
+    bool buscarDesdeLaCaja();
     QSize tamanoNatural();
     bool guardarControles();
     void actualizarComandos();
@@ -193,7 +196,7 @@ private:
     QWidget *m_cajaCodigo = nullptr;
     Modo m_modo = Modo::Ver;
     bool m_modificado = false;
-    std::vector<QAction *> m_buscar;
+    std::vector<std::pair<QAction *, QString>> m_buscar; // with the column it writes
     std::vector<std::pair<QAction *, QString>> m_ver;
 };
 

@@ -1,7 +1,8 @@
 // The record windows by keyboard alone: the note window of a customer (Tab
 // and Enter come back, in the order of its boxes), the order Enter follows
 // in the customer, company, delivery-note, line and movement windows, the
-// keys of the line commands, and a delivery note made Enter by Enter.
+// keys of the line commands and of Buscar, and a delivery note made Enter by
+// Enter.
 #include "LimiteDeTiempo.h"
 #include "ProgramaPrueba.h"
 
@@ -16,6 +17,7 @@
 #include "sales/TfrmGestionAlbaranesVenta.h"
 #include "sales/TfrmLineaAlbaranVenta.h"
 #include "sales/TmdlAlbaranesVenta.h"
+#include "warehouse/TfrmGestionAlmacenes.h"
 #include "warehouse/TfrmMovimientoAlmacen.h"
 
 #include <QAbstractButton>
@@ -98,6 +100,7 @@ private slots:
     void ordenDeEnter();
     void teclasDeLasLineas_data();
     void teclasDeLasLineas();
+    void f4BuscaElCodigo();
     void albaranSoloConTeclado();
 };
 
@@ -247,6 +250,28 @@ void TstVentanasTeclado::teclasDeLasLineas()
         QCOMPARE(abierta, resultado);
     }
     f.accCancelar->trigger();
+}
+
+// F4 in a code box runs its Buscar, also where the button takes no focus
+// (the warehouse of a movement); the code chosen is written.
+void TstVentanasTeclado::f4BuscaElCodigo()
+{
+    TfrmMovimientoAlmacen movimiento(nullptr, true);
+    movimiento.Nuevo();
+    QVERIFY(activar(movimiento));
+    QCOMPARE(movimiento.BuscarAlmacen->toolTip(), QStringLiteral("Asignar un almacen al movimiento (F4)"));
+    movimiento.txtAlmacen->setFocus();
+    bool seleccion = false;
+    alAbrirse<TfrmGestionAlmacenes>([&seleccion](TfrmGestionAlmacenes &g) {
+        seleccion = g.modoSeleccion();
+        g.accSeleccionar->trigger();
+    });
+
+    QTest::keyClick(movimiento.txtAlmacen, Qt::Key_F4);
+
+    QVERIFY(seleccion);
+    QCOMPARE(movimiento.datos().value("ALMACEN").toString().trimmed(), QStringLiteral("W1"));
+    movimiento.accCancelar->trigger();
 }
 
 // A delivery note made with the keyboard alone: Enter by Enter through the

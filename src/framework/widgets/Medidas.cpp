@@ -15,15 +15,16 @@ namespace {
 
 const char *const kColumnasAjustadas = "columnasAjustadas";
 
-// Texts up to 20 characters are as long as their column; beyond, a third of
-// the rest counts, up to 35 characters in all.
+// Texts up to 12 characters are as long as their column (codes); beyond, a
+// third of the rest counts, up to 35 characters in all: a telephone of 20
+// takes 14, a name of 50 takes 24.
 int caracteresDeTexto(int tamano)
 {
     if (tamano <= 0)
-        return 30;
-    if (tamano <= 20)
+        return 24;
+    if (tamano <= 12)
         return tamano;
-    return std::min(20 + (tamano - 20) / 3, 35);
+    return std::min(12 + (tamano - 12) / 3, 35);
 }
 
 bool esNumero(const ds::Field &campo)
@@ -52,6 +53,8 @@ QString firmaDeColumnas(const ds::RecordSetModel &modelo)
     return nombres.join(u',');
 }
 
+const char *const kVerTodas = "verTodasLasColumnas";
+
 void ajustarColumnas(QTableView *rejilla)
 {
     const auto *modelo = qobject_cast<const ds::RecordSetModel *>(rejilla->model());
@@ -70,6 +73,8 @@ void ajustarColumnas(QTableView *rejilla)
             ancho = std::max(ancho, anchoTipico(rejilla, *campo) + margenes);
         cabecera->resizeSection(c, ancho);
     }
+    if (rejilla->property(kVerTodas).toBool())
+        rejilla->setMinimumWidth(anchoRejilla(rejilla));
 }
 
 } // namespace
@@ -109,14 +114,14 @@ int caracteresTipicos(const ds::Field &campo)
 int anchoTipico(const QWidget *control, const ds::Field &campo)
 {
     const QFontMetrics medida = control->fontMetrics();
-    // Figures are as wide as a digit; words mix capitals and small letters.
-    const int caracter = esNumero(campo) ? medida.horizontalAdvance(u'0')
-                                         : (medida.horizontalAdvance(QStringLiteral("Nn")) + 1) / 2;
+    // Figures are as wide as a digit; words as the font's average letter.
+    const int caracter = esNumero(campo) ? medida.horizontalAdvance(u'0') : medida.averageCharWidth();
     return caracteresTipicos(campo) * caracter;
 }
 
-void prepararRejilla(QTableView *rejilla)
+void prepararRejilla(QTableView *rejilla, bool verTodas)
 {
+    rejilla->setProperty(kVerTodas, verTodas);
     rejilla->setSelectionBehavior(QAbstractItemView::SelectRows);
     rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
     rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -23,8 +23,11 @@ int anchoTipico(const QWidget *control, const ds::Field &campo);
 // whole rows are selected, each row is one line high, Tab leaves the grid,
 // and each column takes the width of its field's usual value or of its
 // heading, whichever is wider, once its columns are known (again whenever
-// the model's columns change).
-void prepararRejilla(QTableView *rejilla);
+// the model's columns change). With `verTodas` the grid is never narrower
+// than all its columns (a grid inside a record window, which grows to show
+// it); without, it scrolls across when its window is narrower (a browse
+// window, whose own size asks for all the columns).
+void prepararRejilla(QTableView *rejilla, bool verTodas);
 
 // The width the grid needs to show all its columns side by side, frame and
 // vertical scroll bar included.

@@ -18,7 +18,7 @@ PestanaDocumentos::PestanaDocumentos(const DocumentosTitular &documentos, QWidge
         auto *modelo = new ds::RecordSetModel(&documentos.documentos(i), rejilla);
         modelo->setColumns(tipo.columnas);
         rejilla->setModel(modelo);
-        fw::prepararRejilla(rejilla);
+        fw::prepararRejilla(rejilla, true);
         addTab(rejilla, tipo.pestana);
     }
 }

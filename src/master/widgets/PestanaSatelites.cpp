@@ -26,7 +26,7 @@ PestanaSatelites::PestanaSatelites(ds::RecordSet &lista, const ComandosSatelites
     auto *modelo = new ds::RecordSetModel(&lista, this);
     modelo->setColumns(comandos.columnas);
     rejilla->setModel(modelo);
-    fw::prepararRejilla(rejilla);
+    fw::prepararRejilla(rejilla, true);
 
     auto *botones = new QVBoxLayout;
     accNueva = nuevoComando(comandos.nueva, comandos.hintNueva, QStyle::SP_FileIcon, {Qt::Key_Insert, "Ins"});

@@ -15,7 +15,7 @@ RejillaStocks::RejillaStocks(QString filtro, const QStringList &columnas, QWidge
     auto *modelo = new ds::RecordSetModel(&m_modulo->Stocks, this);
     modelo->setColumns(columnas);
     setModel(modelo);
-    fw::prepararRejilla(this);
+    fw::prepararRejilla(this, true);
 }
 
 void RejillaStocks::cargar(const QString &codigo)
