@@ -1,4 +1,5 @@
 #include "app/Configuracion.h"
+#include "app/ImagenesPrograma.h"
 #include "app/SenalesSistema.h"
 #include "app/Sesion.h"
 #include "app/TfrmAcerca.h"
@@ -23,6 +24,8 @@ int main(int argc, char *argv[])
     app::terminarConSenalesDelSistema();
     // Only the name: a display name would be appended to every window caption.
     QApplication::setApplicationName(QStringLiteral("Vantrel Facturacion"));
+    // Every window without an icon of its own takes this one, not Qt's.
+    QApplication::setWindowIcon(imagenes::iconoPrograma());
     ui::cargarTraduccionesQt();
     ui::WidgetDialogs dialogs;
     ui::Dialogs::install(&dialogs);

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -115,4 +116,50 @@ QPixmap portada(const QSize &size)
     return pixmap;
 }
 
+namespace {
+
+// A sheet with a folded corner and three ruled lines on a tile of the
+// program's blue, with a gold "V" at its foot; drawn at each size so that the
+// small sizes stay sharp.
+QPixmap dibujarIcono(int lado)
+{
+    QPainter painter;
+    QPixmap pixmap = lienzo(QSize(lado, lado), painter);
+    const qreal u = lado / 32.0;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ui::kColorPrograma);
+    painter.drawRoundedRect(QRectF(0.5 * u, 0.5 * u, 31 * u, 31 * u), 6 * u, 6 * u);
+    const QRectF hoja(8 * u, 4 * u, 16 * u, 21 * u);
+    const qreal pliegue = 5 * u;
+    QPolygonF contorno;
+    contorno << hoja.topLeft() << QPointF(hoja.right() - pliegue, hoja.top())
+             << QPointF(hoja.right(), hoja.top() + pliegue) << hoja.bottomRight() << hoja.bottomLeft();
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(contorno);
+    painter.setBrush(QColor(200, 215, 230));
+    painter.drawPolygon(QPolygonF{QPointF(hoja.right() - pliegue, hoja.top()),
+                                  QPointF(hoja.right() - pliegue, hoja.top() + pliegue),
+                                  QPointF(hoja.right(), hoja.top() + pliegue)});
+    painter.setPen(QPen(ui::kColorPrograma, std::max(1.0, 1.4 * u)));
+    for (int linea = 0; linea < 3; ++linea) {
+        const qreal y = hoja.top() + (9 + 4 * linea) * u;
+        painter.drawLine(QPointF(hoja.left() + 3 * u, y), QPointF(hoja.right() - 3 * u, y));
+    }
+    painter.setPen(QPen(QColor(250, 190, 40), std::max(1.5, 3 * u), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(QPolygonF{QPointF(11 * u, 22 * u), QPointF(16 * u, 29 * u), QPointF(21 * u, 22 * u)});
+    return pixmap;
+}
+
+} // namespace
+
+QIcon iconoPrograma()
+{
+    QIcon icono;
+    for (int lado : {16, 24, 32, 48, 64, 128, 256})
+        icono.addPixmap(dibujarIcono(lado));
+    return icono;
+}
+
 } // namespace imagenes
+

@@ -24,6 +24,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/widgets/ComandosEdicion.h"
 #include "platform/ui/widgets/EnterAsTabPrograma.h"
+#include "platform/ui/widgets/MemoriaVentanas.h"
 #include "platform/ui/widgets/TeclasAccesoMdi.h"
 
 #include <QAction>
@@ -212,6 +213,8 @@ TfrmPrincipal::TfrmPrincipal(Sesion *sesion, QWidget *parent)
 {
     setObjectName(QStringLiteral("TfrmPrincipal"));
     setWindowTitle(QStringLiteral("Vantrel Facturacion"));
+    // However it is shown, the main window fills the screen.
+    setWindowState(Qt::WindowMaximized);
     m_area->setBackground(ui::kColorPrograma);
     crearAcciones();
     crearMenus();
@@ -414,8 +417,11 @@ void TfrmPrincipal::conectarSesion()
         return;
     m_paneles[kPanelEmpresa]->setText(m_sesion->nombreEmpresa());
     m_paneles[kPanelUsuario]->setText(m_sesion->nombreUsuario());
+    ui::memoria::setUsuario(m_sesion->nombreUsuario());
     connect(m_sesion, &Sesion::empresaCambiada, m_paneles[kPanelEmpresa], &QLabel::setText);
     connect(m_sesion, &Sesion::usuarioCambiado, m_paneles[kPanelUsuario], &QLabel::setText);
+    // Each user finds the windows where they left them.
+    connect(m_sesion, &Sesion::usuarioCambiado, this, [](const QString &usuario) { ui::memoria::setUsuario(usuario); });
     connect(accion("accCambioUsuario"), &QAction::triggered, this, [this] { cambioUsuario(*m_sesion, this); });
     connect(accion("accCambiarEmpresa"), &QAction::triggered, this,
             [this] { cambiarEmpresa(*m_sesion, this, [this] { return cerrarVentanasHijas(); }); });
@@ -471,7 +477,8 @@ void TfrmPrincipal::abrirVentanaHija(QWidget *ventana)
     // Once gone, the commands that need child windows may have to be disabled.
     connect(sub, &QObject::destroyed, this, &TfrmPrincipal::actualizarVentanas, Qt::QueuedConnection);
     const int desplazamiento = (int(m_area->subWindowList().size()) - 1) * 20;
-    sub->move(desplazamiento, desplazamiento);
+    ventana->ensurePolished();
+    ui::memoria::colocarHija(sub, ventana->objectName(), QPoint(desplazamiento, desplazamiento));
     sub->show();
     m_area->setActiveSubWindow(sub);
     actualizarVentanas();

@@ -42,7 +42,9 @@ public:
     void registrarVentana(const char *accion, FabricaVentana fabrica);
 
     // Shows a window as a new child, placed (n - 1) * 20 pixels right and
-    // down, n being the number of child windows with the new one.
+    // down, n being the number of child windows with the new one, at the size
+    // that shows its content; where the user last left a window of its kind,
+    // once a user has logged in (ui::memoria).
     void abrirVentanaHija(QWidget *ventana);
 
     // Closes every child window, first to last; false when one of them

@@ -7,13 +7,14 @@
 #include "platform/dataset/RecordSetModel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/widgets/EnterAsTab.h"
+#include "platform/ui/widgets/MemoriaVentanas.h"
 #include "widgets/BandaTitulo.h"
 #include "widgets/Intentar.h"
+#include "widgets/Medidas.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,9 @@
 #include <memory>
 
 namespace {
+
+// Rows shown when the window opens at its natural size.
+const int kFilasVisibles = 20;
 
 QString sinBlancosFinales(QString texto)
 {
@@ -52,6 +56,9 @@ TfrmGestion::TfrmGestion(QWidget *owner, bool modal, DescripcionGestion descripc
     construir();
     conectarComandos();
     ui::EnterAsTab::install(this);
+    // A child window is placed by the main window, in its window area.
+    if (Modal)
+        ui::memoria::recordar(this, [this] { return sizeHint(); });
 }
 
 TfrmGestion::~TfrmGestion()
@@ -79,12 +86,7 @@ void TfrmGestion::construir()
 
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->installEventFilter(this);
     DBGrid1->setFocus(); // the window opens on the rows, for the arrows and Enter
 
@@ -110,7 +112,16 @@ void TfrmGestion::construir()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(banda);
     layout->addLayout(centro, 1);
-    resize(760, 480);
+}
+
+// All the grid's columns side by side and twenty rows, with the command
+// column, the search row and the title band around them.
+QSize TfrmGestion::sizeHint() const
+{
+    const QSize base = QDialog::sizeHint();
+    const QSize rejilla = DBGrid1->sizeHint();
+    return {base.width() + std::max(0, fw::anchoRejilla(DBGrid1) - rejilla.width()),
+            base.height() + std::max(0, fw::altoRejilla(DBGrid1, kFilasVisibles) - rejilla.height())};
 }
 
 // A flat button of the command column; the grid keeps the focus.
@@ -222,6 +233,7 @@ void TfrmGestion::setDatos(ds::RecordSet &datos)
     m_modelo = new ds::RecordSetModel(&datos, this);
     m_modelo->setColumns(m_descripcion.columnas);
     DBGrid1->setModel(m_modelo);
+    fw::prepararRejilla(DBGrid1, false);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &actual) {
                 if (m_sincronizando || !actual.isValid())

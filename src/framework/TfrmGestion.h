@@ -81,6 +81,9 @@ public:
     // The title band's text; the main window overwrites it for some windows.
     void setTitulo(const QString &titulo);
 
+    // The size that shows every column of the grid and a good number of rows.
+    QSize sizeHint() const override;
+
     QLabel *lblTitulo;
     QComboBox *cmbOrden;
     QLineEdit *txtLocalizar;

@@ -39,13 +39,14 @@ TfrmImprimir::TfrmImprimir(QWidget *owner, rpt::Conexiones conexiones, const QSt
     txtNombreInforme->setFocusPolicy(Qt::NoFocus);
     Copias = new QLineEdit(QStringLiteral("1"), this);
     Copias->setObjectName(QStringLiteral("Copias"));
-    chkPrevia = new QCheckBox(QStringLiteral("Vista Previa"), this);
+    // Every command has its access key (Alt + the underlined letter).
+    chkPrevia = new QCheckBox(QStringLiteral("&Vista Previa"), this);
     chkPrevia->setObjectName(QStringLiteral("chkPrevia"));
     chkPrevia->setChecked(true);
 
-    btnImprimir = fw::botonDialogo("btnImprimir", QStringLiteral("Imprimir"), this);
-    btnConfigurar = fw::botonDialogo("btnConfigurar", QStringLiteral("Configurar"), this);
-    btnCancelar = fw::botonDialogo("btnCancelar", QStringLiteral("Cancelar"), this);
+    btnImprimir = fw::botonDialogo("btnImprimir", QStringLiteral("&Imprimir"), this);
+    btnConfigurar = fw::botonDialogo("btnConfigurar", QStringLiteral("C&onfigurar"), this);
+    btnCancelar = fw::botonDialogo("btnCancelar", QStringLiteral("&Cancelar"), this);
     btnImprimir->setDefault(true);
     connect(btnImprimir, &QPushButton::clicked, this, &TfrmImprimir::btnImprimirClick);
     connect(btnConfigurar, &QPushButton::clicked, this, &TfrmImprimir::btnConfigurarClick);

@@ -4,7 +4,10 @@
 #include "Operacion.h"
 #include "Reglas.h"
 #include "platform/dataset/RecordSet.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/widgets/EnterAsTab.h"
+#include "platform/ui/widgets/MemoriaVentanas.h"
+#include "platform/ui/widgets/OrdenFoco.h"
 #include "widgets/BandaTitulo.h"
 #include "widgets/DBEdit.h"
 #include "widgets/EnlaceCampo.h"
@@ -14,14 +17,46 @@
 #include <QAction>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 namespace {
+
+// The boxes and tabs of a record window, scrolled when the screen is too
+// small for them. It asks for room for all of its content (a plain scroll
+// area asks for a fixed share of the screen), so the window opens showing
+// everything where it fits.
+class AreaContenido final : public QScrollArea
+{
+public:
+    explicit AreaContenido(QWidget *contenido, QWidget *parent) : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("areaContenido"));
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(true);
+        setWidget(contenido);
+    }
+
+    QSize sizeHint() const override { return widget()->sizeHint() + QSize(2, 2) * frameWidth(); }
+
+protected:
+    // The window's layout learns that the content asks for another size.
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (objeto == widget() && evento->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(objeto, evento);
+    }
+};
 
 // The command of a Buscar or Ver button beside a box: icon only, the hint
 // tells what it does.
@@ -63,19 +98,23 @@ TfrmRegistro::TfrmRegistro(QWidget *owner, bool modal, bool moduloCompartido, De
     connect(accCancelar, &QAction::triggered, this, &TfrmRegistro::accCancelarExecute);
 
     m_cuerpo = new QVBoxLayout;
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(banda);
-    auto *centro = new QVBoxLayout;
+    auto *contenido = new QWidget;
+    auto *centro = new QVBoxLayout(contenido);
     centro->setContentsMargins(9, 9, 9, 9);
     centro->addLayout(m_cuerpo);
     centro->addWidget(PageControl1, 1);
-    layout->addLayout(centro, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(banda);
+    m_area = new AreaContenido(contenido, this);
+    layout->addWidget(m_area, 1);
     layout->addWidget(botones);
 
-    resize(560, 0);
     ui::EnterAsTab::install(this);
+    ui::memoria::recordar(this, [this] { return tamanoNatural(); });
 }
+
+const QString TfrmRegistro::kPreguntaDescartar = QStringLiteral("¿Desea descartar los cambios realizados?");
 
 TfrmRegistro::~TfrmRegistro()
 {
@@ -136,32 +175,8 @@ void TfrmRegistro::reabrir(const QVariant &codigo)
     m_datos->open(QStringLiteral("SELECT * FROM %1 WHERE CODIGO = %2").arg(m_descripcion.tabla, literal));
 }
 
-// The focus (and Enter) goes through the boxes first, top part then tabs,
-// and only then to the tab bar and the buttons, which the base window
-// creates before the subclass adds its boxes.
-void TfrmRegistro::ordenarTabulacion()
-{
-    QList<QWidget *> cadena;
-    QList<QWidget *> alFinal;
-    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (!(w->focusPolicy() & Qt::TabFocus))
-            continue;
-        // The tab widget and its bar (its own child); the boxes of a page are the page's.
-        const bool alPie =
-            w == btnAceptar || w == btnCancelar || w == PageControl1 || w->parentWidget() == PageControl1;
-        (alPie ? alFinal : cadena) << w;
-    }
-    cadena << alFinal;
-    for (qsizetype i = 1; i < cadena.size(); ++i)
-        setTabOrder(cadena[i - 1], cadena[i]);
-}
-
 void TfrmRegistro::setModo(Modo modo)
 {
-    if (!m_tabulacionOrdenada) {
-        ordenarTabulacion();
-        m_tabulacionOrdenada = true;
-    }
     m_modo = modo;
     m_modificado = false;
     imgAnnadir->setVisible(modo == Modo::Annadir);
@@ -171,23 +186,44 @@ void TfrmRegistro::setModo(Modo modo)
     accCancelar->setVisible(modo != Modo::Ver);
     if (m_cajaCodigo)
         m_cajaCodigo->setEnabled(modo == Modo::Annadir || !m_descripcion.bloquearCodigo);
-    PageControl1->setVisible(PageControl1->count() > 0);
-    PageControl1->setCurrentIndex(0);
-    enfocarPrimeraCaja();
+    prepararPestanas();
     for (fw::EnlaceCampo *enlace : findChildren<fw::EnlaceCampo *>())
         connect(enlace, &fw::EnlaceCampo::escrito, this, &TfrmRegistro::marcarModificado, Qt::UniqueConnection);
     actualizarComandos();
 }
 
-// The window opens on its first box that takes typing in this mode.
-void TfrmRegistro::enfocarPrimeraCaja()
+// Every tab shows its whole caption and the tab bars never scroll: the
+// window is as wide as its tabs (and scrolls as a whole on a small screen).
+void TfrmRegistro::prepararPestanas()
 {
-    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
-            w->setFocus();
-            return;
-        }
+    PageControl1->setVisible(PageControl1->count() > 0);
+    PageControl1->setCurrentIndex(0);
+    for (QTabWidget *paginas : findChildren<QTabWidget *>()) {
+        paginas->setUsesScrollButtons(false);
+        paginas->setElideMode(Qt::ElideNone);
+    }
 }
+
+// What shows all the boxes and tabs, once the window's subclass has built
+// them and the record set has told each box its field.
+QSize TfrmRegistro::tamanoNatural()
+{
+    m_area->widget()->layout()->activate();
+    m_area->updateGeometry();
+    layout()->activate();
+    return sizeHint();
+}
+
+// The window opens on its first box that takes typing in its mode, once the
+// window stands on its row with every box enabled or not.
+void TfrmRegistro::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        ui::enfocarPrimera(this);
+}
+
+bool TfrmRegistro::focusNextPrevChild(bool next) { return ui::moverFoco(this, next) || QDialog::focusNextPrevChild(next); }
 
 void TfrmRegistro::marcarModificado() { m_modificado = true; }
 
@@ -232,13 +268,64 @@ void TfrmRegistro::accCancelarExecute()
     QDialog::reject();
 }
 
+bool TfrmRegistro::hayCambios() const
+{
+    if (m_modo == Modo::Ver)
+        return false;
+    if (m_modificado || hayCambiosDependientes())
+        return true;
+    const QList<fw::EnlaceCampo *> enlaces = findChildren<fw::EnlaceCampo *>();
+    return std::any_of(enlaces.begin(), enlaces.end(), [](const fw::EnlaceCampo *e) { return e->pendiente(); });
+}
+
 void TfrmRegistro::reject()
 {
-    if (m_datos && m_datos->isEditing()) {
-        if (!m_modificado || !fw::intentar([this] { m_datos->post(); }))
-            m_datos->cancel();
+    if (!m_datos) {
+        QDialog::reject();
+        return;
     }
-    QDialog::reject();
+    if (!hayCambios()) {
+        accCancelarExecute();
+        return;
+    }
+    if (!m_descripcion.preguntaAlCerrar.isEmpty()
+        && !ui::ask(m_descripcion.preguntaAlCerrar, ui::Dialogs::Icon::Question))
+        return;
+    accAceptar->trigger(); // closes the window only when everything was stored
+}
+
+void TfrmRegistro::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancelarPreguntando();
+        return;
+    }
+    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier && buscarDesdeLaCaja())
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+// The Buscar command of the column whose box has the focus, when there is
+// one and it can run now (not in view mode, its button shown).
+bool TfrmRegistro::buscarDesdeLaCaja()
+{
+    QWidget *caja = focusWidget();
+    const auto *enlace = caja ? caja->findChild<fw::EnlaceCampo *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!enlace)
+        return false;
+    for (const auto &[buscar, columna] : m_buscar)
+        if (columna == enlace->columna() && buscar->isEnabled() && buscar->isVisible()) {
+            buscar->trigger();
+            return true;
+        }
+    return false;
+}
+
+void TfrmRegistro::cancelarPreguntando()
+{
+    if (hayCambios() && !ui::ask(kPreguntaDescartar, ui::Dialogs::Icon::Warning))
+        return;
+    accCancelarExecute();
 }
 
 QAction *TfrmRegistro::agregarBuscar(QAbstractButton *boton, const char *nombre, const QString &hint,
@@ -253,7 +340,9 @@ QAction *TfrmRegistro::agregarBuscar(QAbstractButton *boton, const char *nombre,
         if (!codigo.isEmpty() && fw::intentar([&] { m_datos->field(columna).setValue(codigo); }))
             m_modificado = true;
     });
-    m_buscar.push_back(accion);
+    // F4 in the code box runs it too; the hint says so.
+    accion->setToolTip(QStringLiteral("%1 (F4)").arg(hint));
+    m_buscar.emplace_back(accion, columna);
     return accion;
 }
 
@@ -304,7 +393,7 @@ TfrmRegistro::Referencia TfrmRegistro::crearReferencia(const DescripcionReferenc
 
 void TfrmRegistro::actualizarComandos()
 {
-    for (QAction *buscar : m_buscar)
+    for (const auto &[buscar, columna] : m_buscar)
         buscar->setEnabled(m_modo != Modo::Ver);
     for (const auto &[ver, columna] : m_ver) {
         const ds::Field *campo = m_datos && m_datos->isOpen() ? m_datos->findField(columna) : nullptr;

@@ -7,10 +7,12 @@
 
 class QAbstractButton;
 class QAction;
+class QKeyEvent;
 class QFormLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QToolButton;
 class QVBoxLayout;
@@ -38,6 +40,10 @@ struct DescripcionRegistro
     // The code box is disabled in modify and view mode; a window whose data
     // module refuses a changed code by itself may leave it enabled.
     bool bloquearCodigo = true;
+    // Asked before the system close button stores what the user changed
+    // (Yes stores and closes, No leaves the window open as it is); empty:
+    // stored without asking.
+    QString preguntaAlCerrar{};
 };
 
 // Base of the record windows (Tfrm + entity): one row's fields over the main
@@ -94,13 +100,32 @@ public:
     QAction *accAceptar;
     QAction *accCancelar;
 
+    // Whether the user changed anything in this visit: a value handed to a
+    // field, typing still in a box, or rows added, changed or removed in the
+    // dependent lists. Never in view mode.
+    bool hayCambios() const;
+
+    // Asked by Escape before it drops what the user changed.
+    static const QString kPreguntaDescartar;
+
 public slots:
-    // The system close button and Escape: neither posts nor cancels what
-    // the user did; a row left in edit or insert is posted when the user
-    // changed something (and dropped if the rules refuse it), cancelled otherwise.
+    // The system close button (QDialog closes through reject): what the user
+    // changed is stored as "Aceptar" stores it (after the description's
+    // question, if any), and the window closes only once it is stored; a
+    // refusal keeps it open with everything typed. With nothing changed it
+    // closes as "Cancelar" does.
     void reject() override;
 
 protected:
+    // Escape is "Cancelar", after asking kPreguntaDescartar when something
+    // was changed; No keeps the window open as it is. F4 in a code box runs
+    // its Buscar command.
+    void keyPressEvent(QKeyEvent *event) override;
+    // Tab and Shift+Tab follow the order in which the boxes are laid out
+    // (ui::paradasDeFoco); Qt's focus chain is never rearranged.
+    bool focusNextPrevChild(bool next) override;
+    void showEvent(QShowEvent *event) override;
+
     TfrmRegistro(QWidget *owner, bool modal, bool moduloCompartido, DescripcionRegistro descripcion);
 
     void setDatos(ds::RecordSet &datos);
@@ -119,7 +144,8 @@ protected:
 
     // A "Buscar" command: picks a code from the browse window of another
     // entity in select mode and writes it into `columna` (whose existence
-    // check then runs). Enabled except in view mode.
+    // check then runs). Enabled except in view mode. F4 in the column's box
+    // runs it as well.
     QAction *agregarBuscar(QAbstractButton *boton, const char *nombre, const QString &hint, const QString &columna,
                            FabricaGestion fabrica, const QString &sql);
     // A "Ver" command: shows the record of the code in `columna` in view
@@ -147,6 +173,8 @@ protected:
     // "Cancelar".
     virtual void aplicarDependientes() {}
     virtual void cancelarDependientes() {}
+    // Whether those record sets hold changes not yet stored.
+    virtual bool hayCambiosDependientes() const { return false; }
 
     // An own data module's record set reopened on the row of this code, or
     // on no row when the code is null (before a new row is appended). By
@@ -161,8 +189,10 @@ private:
     void accAceptarExecute();
     void accCancelarExecute();
     void setModo(Modo modo);
-    void ordenarTabulacion();
-    void enfocarPrimeraCaja();
+    void prepararPestanas();
+    void cancelarPreguntando();
+    bool buscarDesdeLaCaja();
+    QSize tamanoNatural();
     bool guardarControles();
     void actualizarComandos();
     void marcarModificado();
@@ -170,12 +200,12 @@ private:
     DescripcionRegistro m_descripcion;
     QPointer<ds::RecordSet> m_datos;
     QVBoxLayout *m_cuerpo;
+    QScrollArea *m_area;
     QWidget *m_cajaCodigo = nullptr;
     Modo m_modo = Modo::Ver;
     bool m_modificado = false;
     bool m_guardarAlAceptar;
-    bool m_tabulacionOrdenada = false;
-    std::vector<QAction *> m_buscar;
+    std::vector<std::pair<QAction *, QString>> m_buscar; // with the column it writes
     std::vector<std::pair<QAction *, QString>> m_ver;
 };
 

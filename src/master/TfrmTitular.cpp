@@ -130,3 +130,11 @@ void TfrmTitular::alPosicionar()
 void TfrmTitular::aplicarDependientes() { satelites->aplicar(datos().value(QStringLiteral("CODIGO"))); }
 
 void TfrmTitular::cancelarDependientes() { satelites->descartar(); }
+
+bool TfrmTitular::hayCambiosDependientes() const
+{
+    for (auto tipo : {master::Satelite::Direcciones, master::Satelite::Personas, master::Satelite::Notas})
+        if (satelites->lista(tipo).hasPendingChanges())
+            return true;
+    return false;
+}

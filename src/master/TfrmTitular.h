@@ -87,6 +87,7 @@ protected:
 
     void aplicarDependientes() override;
     void cancelarDependientes() override;
+    bool hayCambiosDependientes() const override;
     void alPosicionar() override;
 
 private:

@@ -26,7 +26,10 @@
 
 TfrmDocumentoVenta::TfrmDocumentoVenta(QWidget *owner, bool modal, bool moduloPropio,
                                        DescripcionDocumentoVenta descripcion)
-    : TfrmRegistro(owner, modal, !moduloPropio, {.caption = descripcion.caption, .titulo = descripcion.titulo}),
+    : TfrmRegistro(owner, modal, !moduloPropio,
+                   {.caption = descripcion.caption,
+                    .titulo = descripcion.titulo,
+                    .preguntaAlCerrar = QStringLiteral("¿Desea guardar el documento y cerrar la ventana?")}),
       m_descripcion(std::move(descripcion))
 {
 }
@@ -218,10 +221,8 @@ void TfrmDocumentoVenta::cancelarDependientes()
         m_lineas->cancelUpdates();
 }
 
-void TfrmDocumentoVenta::reject()
+bool TfrmDocumentoVenta::hayCambiosDependientes() const
 {
-    if (modo() == Modo::Ver)
-        TfrmRegistro::reject();
-    else
-        accCancelar->trigger();
+    return (m_lineas->isOpen() && m_lineas->hasPendingChanges())
+           || pestanaIncidencias->mdlIncidencias->Incidencias.hasPendingChanges();
 }

@@ -36,9 +36,9 @@ struct DescripcionDocumentoVenta
 // Documents are found by their key, not by a code column: a window with a
 // data module of its own reopens its document through the module (Mostrar
 // with the key). "Aceptar" stores the header, applies it when the module is
-// the window's own, then applies the lines and the incidents; "Cancelar" — and
-// closing the window, which would otherwise leave a header whose bases count
-// lines never stored — drops incidents, lines and header changes.
+// the window's own, then applies the lines and the incidents; "Cancelar"
+// drops incidents, lines and header changes. The system close button asks
+// before it stores a changed document (storing moves stock and balances).
 class TfrmDocumentoVenta : public TfrmRegistro
 {
     Q_OBJECT
@@ -96,7 +96,7 @@ protected:
 
     void aplicarDependientes() override;
     void cancelarDependientes() override;
-    void reject() override;
+    bool hayCambiosDependientes() const override;
     void reabrir(const QVariant &clave) override;
     void alPosicionar() override;
 

@@ -10,9 +10,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -90,6 +92,8 @@ QWidget *nuevoControl(const QString &tipo)
         return new QPlainTextEdit;
     if (tipo == u"botón")
         return new QPushButton(QStringLiteral("Botón"));
+    if (tipo == u"casilla")
+        return new QCheckBox(QStringLiteral("Casilla"));
     auto *combo = new QComboBox;
     combo->setEditable(tipo == u"combo editable");
     combo->addItems({QStringLiteral("A"), QStringLiteral("B")});
@@ -112,6 +116,8 @@ private slots:
     void enlaceDatosEnterPasaAlCampoSiguiente();
     void enterSegunElControl_data();
     void enterSegunElControl();
+    void enterPasaPorAltoLoQueNoSeEscribe_data();
+    void enterPasaPorAltoLoQueNoSeEscribe();
     void enterNoSaleDeLaVentanaHija();
 
     void acerca();
@@ -201,7 +207,8 @@ void TstVentanasInicio::enlaceDatosCerradoSinOk()
     QCOMPARE(dialogs.shown, QStringList());
 }
 
-// Enter in a field moves on without pressing OK; on the button it presses it.
+// Enter in a field moves on to the next field, passing over the buttons,
+// without pressing OK; on the button it presses it.
 void TstVentanasInicio::enlaceDatosEnterPasaAlCampoSiguiente()
 {
     testsupport::ScriptedDialogs dialogs;
@@ -212,10 +219,11 @@ void TstVentanasInicio::enlaceDatosEnterPasaAlCampoSiguiente()
     QTest::keyClick(e.txtEquipo, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), e.txtPath);
     QTest::keyClick(e.txtPath, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(QApplication::focusWidget(), e.btnOk);
+    QCOMPARE(QApplication::focusWidget(), e.txtEquipo);
     QVERIFY(e.dialogo.isVisible());
     QCOMPARE(dialogs.shown, QStringList());
 
+    e.btnOk->setFocus();
     QTest::keyClick(e.btnOk, Qt::Key_Return);
     QCOMPARE(dialogs.shown, QStringList{QStringLiteral("msg:Especifique la ruta a los daots")});
 }
@@ -225,9 +233,9 @@ void TstVentanasInicio::enterSegunElControl_data()
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<bool>("avanza");
 
-    for (const char *tipo : {"línea", "número", "fecha", "pestañas"})
+    for (const char *tipo : {"línea", "número", "fecha", "pestañas", "combo", "casilla"})
         QTest::newRow(tipo) << QString::fromUtf8(tipo) << true;
-    for (const char *tipo : {"memo", "combo", "combo editable", "botón"})
+    for (const char *tipo : {"memo", "combo editable", "botón"})
         QTest::newRow(tipo) << QString::fromUtf8(tipo) << false;
 }
 
@@ -250,6 +258,46 @@ void TstVentanasInicio::enterSegunElControl()
     QTest::keyClick(enfocado, Qt::Key_Return);
 
     QCOMPARE(QApplication::focusWidget() == siguiente, avanza);
+}
+
+void TstVentanasInicio::enterPasaPorAltoLoQueNoSeEscribe_data()
+{
+    QTest::addColumn<QString>("tipo");
+    for (const char *tipo : {"botón", "solo lectura", "desactivada", "imagen", "pestañas"})
+        QTest::newRow(tipo) << QString::fromUtf8(tipo);
+}
+
+// Between two boxes, Enter passes over whatever takes no typing, where Tab
+// would stop.
+void TstVentanasInicio::enterPasaPorAltoLoQueNoSeEscribe()
+{
+    QFETCH(QString, tipo);
+    QWidget ventana;
+    auto *layout = new QVBoxLayout(&ventana);
+    auto *primera = new QLineEdit;
+    QWidget *enMedio = nullptr;
+    if (tipo == u"solo lectura" || tipo == u"desactivada") {
+        auto *caja = new QLineEdit(QStringLiteral("fija"));
+        caja->setReadOnly(tipo == u"solo lectura");
+        caja->setEnabled(tipo != u"desactivada");
+        enMedio = caja;
+    } else if (tipo == u"imagen") {
+        enMedio = new QFrame; // a picture box takes the focus to paste into
+        enMedio->setFocusPolicy(Qt::StrongFocus);
+        enMedio->setMinimumSize(40, 40);
+    } else {
+        enMedio = nuevoControl(tipo);
+    }
+    auto *ultima = new QLineEdit;
+    for (QWidget *w : {static_cast<QWidget *>(primera), enMedio, static_cast<QWidget *>(ultima)})
+        layout->addWidget(w);
+    ui::EnterAsTab::install(&ventana);
+    QVERIFY(activar(ventana));
+    primera->setFocus();
+
+    QTest::keyClick(primera, Qt::Key_Return);
+
+    QCOMPARE(QApplication::focusWidget(), ultima);
 }
 
 // After the last field of a child window Enter goes back to its first

@@ -105,8 +105,11 @@ private slots:
         QVERIFY(imprimir->txtNombreInforme->isReadOnly());
         QCOMPARE(imprimir->Copias->text(), QStringLiteral("1"));
         QVERIFY(imprimir->chkPrevia->isChecked());
-        QCOMPARE(imprimir->btnImprimir->text(), QStringLiteral("Imprimir"));
-        QCOMPARE(imprimir->btnConfigurar->text(), QStringLiteral("Configurar"));
+        // Each command with an access key of its own.
+        QCOMPARE(imprimir->btnImprimir->text(), QStringLiteral("&Imprimir"));
+        QCOMPARE(imprimir->btnConfigurar->text(), QStringLiteral("C&onfigurar"));
+        QCOMPARE(imprimir->btnCancelar->text(), QStringLiteral("&Cancelar"));
+        QCOMPARE(imprimir->chkPrevia->text(), QStringLiteral("&Vista Previa"));
     }
 
     void numeroCopias_data()

@@ -644,7 +644,7 @@ void TstVentanasGestion::focoYEnterEnLaFicha_data()
 }
 
 // Without the mouse: the record window opens on its first box that takes
-// typing, and Enter moves on through the boxes before the tabs and buttons.
+// typing, and Enter moves on through the boxes that take typing.
 void TstVentanasGestion::focoYEnterEnLaFicha()
 {
     QFETCH(QString, comando);
@@ -662,7 +662,9 @@ void TstVentanasGestion::focoYEnterEnLaFicha()
     });
     w->findChild<QAction *>(comando)->trigger();
     QCOMPARE(enfocada, primera);
-    QCOMPARE(trasEnter, primera == u"txtCodigo" ? QStringLiteral("txtDescripcion") : QStringLiteral("qt_tabwidget_tabbar"));
+    // Enter passes over the tabs and the buttons: with a single box to type
+    // in, it comes back to it.
+    QCOMPARE(trasEnter, QStringLiteral("txtDescripcion"));
 }
 
 void TstVentanasGestion::buscarYVer_data()

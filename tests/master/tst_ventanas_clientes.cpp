@@ -115,7 +115,8 @@ private slots:
         QVERIFY(!comando("accDireccionVer")->isEnabled()); // no address
         QCOMPARE(comando("accNotasModificar")->isEnabled(), !alta && !consulta);
         QCOMPARE(comando("accNotasVer")->isEnabled(), !alta); // the stored note, not in add mode
-        QCOMPARE(comando("accNotasEliminar")->toolTip(), QStringLiteral("Eliminar lanota del cliente"));
+        QCOMPARE(comando("accNotasEliminar")->statusTip(), QStringLiteral("Eliminar lanota del cliente"));
+        QCOMPARE(comando("accNotasEliminar")->toolTip(), QStringLiteral("Eliminar lanota del cliente (Supr)"));
         w.accCancelar->trigger();
     }
 

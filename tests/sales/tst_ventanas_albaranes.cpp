@@ -281,11 +281,11 @@ void TstVentanasAlbaranes::fichaConModuloPropio()
 void TstVentanasAlbaranes::cancelarNoGuardaNada_data()
 {
     QTest::addColumn<QString>("modo");
-    QTest::addColumn<bool>("cerrar"); // the window's close button instead of "Cancelar"
+    QTest::addColumn<bool>("escape"); // Escape, agreeing to drop the changes, instead of "Cancelar"
     QTest::newRow("alta cancelar") << "alta" << false;
-    QTest::newRow("alta cerrar") << "alta" << true;
+    QTest::newRow("alta escape") << "alta" << true;
     QTest::newRow("modificacion cancelar") << "modificacion" << false;
-    QTest::newRow("modificacion cerrar") << "modificacion" << true;
+    QTest::newRow("modificacion escape") << "modificacion" << true;
 }
 
 // Leaving without "Aceptar" stores neither header, lines nor incidents, and
@@ -293,10 +293,10 @@ void TstVentanasAlbaranes::cancelarNoGuardaNada_data()
 void TstVentanasAlbaranes::cancelarNoGuardaNada()
 {
     QFETCH(QString, modo);
-    QFETCH(bool, cerrar);
+    QFETCH(bool, escape);
     TfrmGestionAlbaranesVenta g(nullptr, true);
     g.Abrir(TfrmGestionAlbaranesVenta::kSqlAlbaranesVenta, false);
-    alAbrirse<TfrmAlbaranVenta>([this, cerrar](TfrmAlbaranVenta &f) {
+    alAbrirse<TfrmAlbaranVenta>([this, escape](TfrmAlbaranVenta &f) {
         if (f.modo() == TfrmRegistro::Modo::Annadir)
             cabecera(f);
         annadirLinea(f, "A1", "4");
@@ -306,10 +306,12 @@ void TstVentanasAlbaranes::cancelarNoGuardaNada()
         });
         f.pestanaIncidencias->lista->accNueva->trigger();
         teclear(f.txtDescuento, "10");
-        if (cerrar)
-            f.close();
-        else
+        if (escape) {
+            dialogos().answer(true);
+            QTest::keyClick(&f, Qt::Key_Escape);
+        } else {
             f.btnCancelar->click();
+        }
     });
     (modo == "alta" ? g.accNuevo : g.accModificar)->trigger();
     QCOMPARE(filasDe("ALBARAN_VENTA"), 2);

@@ -32,6 +32,14 @@ std::vector<DBComboBox::Opcion> DBComboBox::tiposIva()
     return tipos;
 }
 
+bool DBComboBox::isReadOnly() const { return !m_enlace->editable(); }
+
+void DBComboBox::showPopup()
+{
+    if (!isReadOnly())
+        QComboBox::showPopup();
+}
+
 void DBComboBox::mostrar()
 {
     const QVariant valor = m_enlace->valor();

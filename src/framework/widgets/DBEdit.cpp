@@ -1,7 +1,11 @@
 #include "DBEdit.h"
 
 #include "EnlaceCampo.h"
+#include "Medidas.h"
 #include "platform/dataset/Field.h"
+#include "platform/ui/widgets/AspectoSoloLectura.h"
+
+#include <algorithm>
 
 namespace fw {
 
@@ -10,6 +14,7 @@ DBEdit::DBEdit(ds::RecordSet &datos, const QString &columna, QWidget *parent)
 {
     connect(this, &QLineEdit::editingFinished, this, &DBEdit::guardar);
     m_enlace->alGuardar([this] { return guardar(); });
+    m_enlace->alPendiente([this] { return isModified(); });
     m_enlace->alMostrar([this] { mostrar(); });
 }
 
@@ -17,13 +22,26 @@ void DBEdit::mostrar()
 {
     const bool editable = m_enlace->editable();
     setReadOnly(!editable);
+    ui::aspectoSoloLectura(this, !editable);
     // Typing not yet handed over stays while other fields change.
     if (editable && isModified())
         return;
-    if (const ds::Field *f = m_enlace->campo(); f && f->size > 0)
-        setMaxLength(f->size);
+    if (const ds::Field *f = m_enlace->campo()) {
+        if (f->size > 0)
+            setMaxLength(f->size);
+        ajustarAncho(*f);
+    }
     setText(m_enlace->texto());
     setModified(false);
+}
+
+// Wide enough for the field's usual value (up to a long name's worth): a
+// box squeezed by its neighbours in a row would cut figures ("15" for 150).
+void DBEdit::ajustarAncho(const ds::Field &campo)
+{
+    const int maximo = fontMetrics().horizontalAdvance(u'N') * 24;
+    const QMargins margenes = textMargins() + contentsMargins();
+    setMinimumWidth(std::min(fw::anchoTipico(this, campo), maximo) + margenes.left() + margenes.right() + 12);
 }
 
 bool DBEdit::guardar()

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 namespace ds {
+class Field;
 class RecordSet;
 }
 
@@ -15,7 +16,8 @@ class EnlaceCampo;
 // the text to the field when the user leaves the box or presses Enter, or
 // when the window posts. An empty box writes a null value. A text that is no
 // value for the field (see EnlaceCampo::valorNoValido) stays in the box,
-// still pending, so the user can put it right.
+// still pending, so the user can put it right. Outside edit and insert it
+// looks read-only; it is always wide enough for its field's usual value.
 class DBEdit final : public QLineEdit
 {
     Q_OBJECT
@@ -27,6 +29,7 @@ public:
 private:
     void mostrar();
     bool guardar();
+    void ajustarAncho(const ds::Field &campo);
 
     EnlaceCampo *m_enlace;
 };

@@ -1,6 +1,7 @@
 #include "DBMemo.h"
 
 #include "EnlaceCampo.h"
+#include "platform/ui/widgets/AspectoSoloLectura.h"
 
 namespace fw {
 
@@ -9,6 +10,7 @@ DBMemo::DBMemo(ds::RecordSet &datos, const QString &columna, QWidget *parent)
 {
     setTabChangesFocus(true);
     m_enlace->alGuardar([this] { return guardar(); });
+    m_enlace->alPendiente([this] { return document()->isModified(); });
     m_enlace->alMostrar([this] { mostrar(); });
 }
 
@@ -22,6 +24,7 @@ void DBMemo::mostrar()
 {
     const bool editable = m_enlace->editable();
     setReadOnly(!editable);
+    ui::aspectoSoloLectura(this, !editable);
     if (editable && document()->isModified())
         return;
     setPlainText(m_enlace->valor().toString());

@@ -78,7 +78,11 @@ bool EnlaceCampo::valorNoValido(const QVariant &valor) const
     return false;
 }
 
+void EnlaceCampo::alPendiente(std::function<bool()> pendiente) { m_pendiente = std::move(pendiente); }
+
 bool EnlaceCampo::guardar() { return !m_guardar || m_guardar(); }
+
+bool EnlaceCampo::pendiente() const { return m_pendiente && editable() && m_pendiente(); }
 
 void EnlaceCampo::mostrar()
 {

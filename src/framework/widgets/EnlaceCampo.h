@@ -32,6 +32,8 @@ public:
 
     void alMostrar(std::function<void()> mostrar);
     void alGuardar(std::function<bool()> guardar);
+    // How the control tells that it holds typing not yet handed over.
+    void alPendiente(std::function<bool()> pendiente);
 
     ds::RecordSet &datos() const;
     const QString &columna() const { return m_columna; }
@@ -57,6 +59,8 @@ public:
     // when it was refused.
     bool guardar();
     void mostrar();
+    // Whether the control holds typing not yet handed over to the field.
+    bool pendiente() const;
 
 signals:
     // The user wrote a value into the field.
@@ -67,6 +71,7 @@ private:
     QString m_columna;
     std::function<void()> m_mostrar;
     std::function<bool()> m_guardar;
+    std::function<bool()> m_pendiente;
 };
 
 } // namespace fw

@@ -1,10 +1,10 @@
 #include "PestanaDocumentos.h"
 
+#include "framework/widgets/Medidas.h"
 #include "master/DocumentosTitular.h"
 #include "platform/dataset/RecordSet.h"
 #include "platform/dataset/RecordSetModel.h"
 
-#include <QHeaderView>
 #include <QTableView>
 
 namespace master {
@@ -15,13 +15,10 @@ PestanaDocumentos::PestanaDocumentos(const DocumentosTitular &documentos, QWidge
         const DocumentoTitular &tipo = documentos.tipos()[i];
         auto *rejilla = new QTableView(this);
         rejilla->setObjectName(QStringLiteral("DBGrid") + tipo.pestana);
-        rejilla->setSelectionBehavior(QAbstractItemView::SelectRows);
-        rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        rejilla->verticalHeader()->hide();
-        rejilla->horizontalHeader()->setStretchLastSection(true);
         auto *modelo = new ds::RecordSetModel(&documentos.documentos(i), rejilla);
         modelo->setColumns(tipo.columnas);
         rejilla->setModel(modelo);
+        fw::prepararRejilla(rejilla, true);
         addTab(rejilla, tipo.pestana);
     }
 }

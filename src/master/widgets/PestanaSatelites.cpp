@@ -2,13 +2,13 @@
 
 #include "framework/TfrmRegistro.h"
 #include "framework/widgets/Intentar.h"
+#include "framework/widgets/Medidas.h"
 #include "platform/dataset/RecordSet.h"
 #include "platform/dataset/RecordSetModel.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -23,20 +23,18 @@ PestanaSatelites::PestanaSatelites(ds::RecordSet &lista, const ComandosSatelites
 {
     rejilla = new QTableView(this);
     rejilla->setObjectName(QStringLiteral("DBGrid") + lista.name());
-    rejilla->setSelectionBehavior(QAbstractItemView::SelectRows);
-    rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
-    rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    rejilla->verticalHeader()->hide();
-    rejilla->horizontalHeader()->setStretchLastSection(true);
     auto *modelo = new ds::RecordSetModel(&lista, this);
     modelo->setColumns(comandos.columnas);
     rejilla->setModel(modelo);
+    fw::prepararRejilla(rejilla, true);
 
     auto *botones = new QVBoxLayout;
-    accNueva = nuevoComando(comandos.nueva, comandos.hintNueva, QStyle::SP_FileIcon);
-    accModificar = nuevoComando(comandos.modificar, comandos.hintModificar, QStyle::SP_FileDialogDetailedView);
-    accEliminar = nuevoComando(comandos.eliminar, comandos.hintEliminar, QStyle::SP_TrashIcon);
-    accVer = nuevoComando(comandos.ver, comandos.hintVer, QStyle::SP_FileDialogContentsView);
+    accNueva = nuevoComando(comandos.nueva, comandos.hintNueva, QStyle::SP_FileIcon, {Qt::Key_Insert, "Ins"});
+    accModificar = nuevoComando(comandos.modificar, comandos.hintModificar, QStyle::SP_FileDialogDetailedView,
+                                {Qt::Key_F2, "F2"});
+    accEliminar = nuevoComando(comandos.eliminar, comandos.hintEliminar, QStyle::SP_TrashIcon,
+                               {Qt::Key_Delete, "Supr"});
+    accVer = nuevoComando(comandos.ver, comandos.hintVer, QStyle::SP_FileDialogContentsView, {Qt::Key_F3, "F3"});
     for (QAction *accion : {accNueva, accModificar, accEliminar, accVer}) {
         auto *boton = new QToolButton(this);
         boton->setObjectName(QStringLiteral("btn") + accion->objectName());
@@ -59,13 +57,19 @@ PestanaSatelites::PestanaSatelites(ds::RecordSet &lista, const ComandosSatelites
     actualizarComandos();
 }
 
-QAction *PestanaSatelites::nuevoComando(const char *nombre, const QString &hint, QStyle::StandardPixmap icono)
+// The key works while the focus is in this tab (its grid or its buttons):
+// each tab of a window has its own rows. The hint shows it.
+QAction *PestanaSatelites::nuevoComando(const char *nombre, const QString &hint, QStyle::StandardPixmap icono,
+                                        const Tecla &tecla)
 {
     auto *accion = new QAction(hint, this);
     accion->setObjectName(QLatin1String(nombre));
-    accion->setToolTip(hint);
+    accion->setToolTip(QStringLiteral("%1 (%2)").arg(hint, QLatin1String(tecla.nombre)));
     accion->setStatusTip(hint);
     accion->setIcon(style()->standardIcon(icono));
+    accion->setShortcut(tecla.tecla);
+    accion->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(accion);
     return accion;
 }
 

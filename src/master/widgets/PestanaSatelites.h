@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QStringList>
 #include <QStyle>
 #include <QWidget>
@@ -35,7 +36,8 @@ struct ComandosSatelites
 // (addresses, contacts or notes) and four commands: add, modify, remove and
 // view a row, through the row's small record window on the same list. The
 // small window only stores the row in the list; the owner's window applies
-// or drops the list as a whole.
+// or drops the list as a whole. While the focus is in the tab the commands
+// take the keys Ins, F2, Supr and F3, which their hints show.
 class PestanaSatelites final : public QWidget
 {
     Q_OBJECT
@@ -58,7 +60,12 @@ public:
     QAction *accVer;
 
 private:
-    QAction *nuevoComando(const char *nombre, const QString &hint, QStyle::StandardPixmap icono);
+    struct Tecla
+    {
+        QKeySequence tecla;
+        const char *nombre; // as the hint shows it
+    };
+    QAction *nuevoComando(const char *nombre, const QString &hint, QStyle::StandardPixmap icono, const Tecla &tecla);
     void abrirFicha(bool nueva, bool editable);
     void eliminar();
     bool irAFilaElegida();

@@ -1,11 +1,15 @@
 #include "EnterAsTab.h"
 
+#include "OrdenFoco.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabBar>
 
 namespace ui {
@@ -28,10 +32,16 @@ bool dentroDeOtroControl(const QWidget *campo, const QWidget *container)
     return false;
 }
 
+// A closed combo box, a check box and a radio button have no use for Enter
+// (the list opens with the arrows or F4, a choice is made with the space
+// bar): there Enter moves on too, so a form is filled Enter by Enter.
 bool avanzaConEnter(const QWidget *campo, const QWidget *container)
 {
-    if (qobject_cast<const QAbstractSpinBox *>(campo) || qobject_cast<const QTabBar *>(campo))
+    if (qobject_cast<const QAbstractSpinBox *>(campo) || qobject_cast<const QTabBar *>(campo)
+        || qobject_cast<const QCheckBox *>(campo) || qobject_cast<const QRadioButton *>(campo))
         return true;
+    if (const auto *lista = qobject_cast<const QComboBox *>(campo))
+        return !lista->isEditable() && !dentroDeOtroControl(campo, container);
     return qobject_cast<const QLineEdit *>(campo) && !dentroDeOtroControl(campo, container);
 }
 
@@ -65,11 +75,28 @@ bool EnterAsTab::eventFilter(QObject *watched, QEvent *event)
     if (!campo || !m_container->isAncestorOf(campo) || !avanzaConEnter(campo, m_container)
         || campo->property(kEnterPulsaDefecto).toBool())
         return false;
-    // The Tab goes to the field's window (or child window), not to the
-    // field: a date box takes Tab to move between day, month and year.
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QApplication::sendEvent(marcoDe(campo), &tab);
+    avanzar(marcoDe(campo), campo);
     return true;
+}
+
+// Tab, as many times as it takes to reach a box that takes input: buttons,
+// pictures, read-only and disabled boxes are passed over. The Tab goes to the
+// field's window (or child window), not to the field: a date box takes Tab to
+// move between day, month and year. It stops once the focus is back where it
+// started (no box takes input) or stays put, and after as many steps as the
+// window has controls, whatever the window's order of Tab.
+void EnterAsTab::avanzar(QWidget *marco, QWidget *desde)
+{
+    const qsizetype pasos = marco->findChildren<QWidget *>().size() + 1;
+    QWidget *anterior = desde;
+    for (qsizetype paso = 0; paso < pasos; ++paso) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(marco, &tab);
+        QWidget *ahora = QApplication::focusWidget();
+        if (!ahora || ahora == desde || ahora == anterior || aceptaEntrada(ahora))
+            return;
+        anterior = ahora;
+    }
 }
 
 } // namespace ui

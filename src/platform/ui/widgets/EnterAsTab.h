@@ -6,10 +6,11 @@ class QWidget;
 
 namespace ui {
 
-// Enter moves to the next field, as Tab does, in single-line edit boxes
-// (line edits, spin and date boxes) and on page tabs. Elsewhere Enter keeps
-// its own meaning: a new line in a memo, the cell editor in a grid, the
-// choice in a combo box, the click of a button.
+// Enter moves to the next box that takes input (see ui::aceptaEntrada), in
+// Tab order, from single-line edit boxes (line edits, spin and date boxes),
+// closed combo boxes, check boxes, radio buttons and page tabs. Elsewhere
+// Enter keeps its own meaning: a new line in a memo, the cell editor in a
+// grid, the choice in an open list, the click of a button.
 //
 // A field whose Enter must reach the dialog's default button instead (the
 // password of the login: typing it and pressing Enter logs in) carries the
@@ -33,6 +34,7 @@ protected:
 
 private:
     explicit EnterAsTab(QWidget *container);
+    static void avanzar(QWidget *marco, QWidget *desde);
     QWidget *m_container;
 };
 
