@@ -118,8 +118,8 @@ private slots:
         ejecutar("INSERT INTO ARTICULO (CODIGO, DESCRIPCION, PRECIO_VENTA, P_IVA, P_RE, STOCK)"
                  " VALUES ('A1', 'Tornillo', 10, 16, 4, 20)");
         ejecutar("INSERT INTO STOCK (CODIGO, ALMACEN, ARTICULO, STOCK) VALUES (1, 'W1', 'A1', 20)");
-        ejecutar("INSERT INTO ALBARAN_VENTA (SERIE, NUMERO, ESTADO, CLIENTE, ALMACEN, BASE1)"
-                 " VALUES ('A', 1, 'PENDIENTE', 'C1', 'W1', 20)");
+        ejecutar("INSERT INTO ALBARAN_VENTA (SERIE, NUMERO, FECHA, ESTADO, CLIENTE, ALMACEN, BASE1)"
+                 " VALUES ('A', 1, '2026-12-01', 'PENDIENTE', 'C1', 'W1', 20)");
         ejecutar("INSERT INTO LINEA_ALBARAN_VENTA (CODIGO, ALBARAN, ARTICULO, DESCRIPCION, CANTIDAD, PRECIO, DESCUENTO,"
                  " P_IVA, P_RE) VALUES (1, 'A        1', 'A1', 'Tornillo', 2, 10, 0, 16, 4)");
     }
