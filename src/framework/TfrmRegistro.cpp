@@ -223,7 +223,10 @@ void TfrmRegistro::showEvent(QShowEvent *event)
         ui::enfocarPrimera(this);
 }
 
-bool TfrmRegistro::focusNextPrevChild(bool next) { return ui::moverFoco(this, next) || QDialog::focusNextPrevChild(next); }
+bool TfrmRegistro::focusNextPrevChild(bool next)
+{
+    return ui::moverFoco(this, next) || QDialog::focusNextPrevChild(next);
+}
 
 void TfrmRegistro::marcarModificado() { m_modificado = true; }
 

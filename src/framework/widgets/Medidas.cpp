@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
 
@@ -15,17 +16,33 @@ namespace {
 
 const char *const kColumnasAjustadas = "columnasAjustadas";
 
-// Texts up to 12 characters are as long as their column (codes); beyond, a
-// third of the rest counts, up to 35 characters in all: a telephone of 20
-// takes 14, a name of 50 takes 24.
+// Texts up to 20 characters are as long as their column (codes, tax
+// numbers, telephones); beyond, half the rest counts, up to 40 characters in
+// all: a name of 50 takes 35.
 int caracteresDeTexto(int tamano)
 {
     if (tamano <= 0)
-        return 24;
-    if (tamano <= 12)
+        return 30;
+    if (tamano <= 20)
         return tamano;
-    return std::min(12 + (tamano - 12) / 3, 35);
+    return std::min(20 + (tamano - 20) / 2, 40);
 }
+
+// Cells show fixed-length texts without their trailing blanks, which would
+// otherwise make every such value as wide as its column allows and cut it.
+class TextoSinBlancos final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant &valor, const QLocale &local) const override
+    {
+        QString texto = QStyledItemDelegate::displayText(valor, local);
+        while (texto.endsWith(u' '))
+            texto.chop(1);
+        return texto;
+    }
+};
 
 bool esNumero(const ds::Field &campo)
 {
@@ -132,6 +149,7 @@ void prepararRejilla(QTableView *rejilla, bool verTodas)
     rejilla->verticalHeader()->setDefaultSectionSize(rejilla->fontMetrics().height() + 6);
     rejilla->horizontalHeader()->setStretchLastSection(true);
     rejilla->horizontalHeader()->setTextElideMode(Qt::ElideNone);
+    rejilla->setItemDelegate(new TextoSinBlancos(rejilla));
     ajustarColumnas(rejilla);
     if (QAbstractItemModel *modelo = rejilla->model())
         QObject::connect(modelo, &QAbstractItemModel::modelReset, rejilla, [rejilla] { ajustarColumnas(rejilla); });

@@ -12,7 +12,7 @@ namespace fw {
 // How wide a field's values usually are, in characters: its display width
 // when it has one, the length of its mask, the size of a text column (long
 // texts count less than their size: a name of 50 characters is seldom
-// longer than 30), the usual figures of numbers and dates. Grids and boxes
+// longer than 35), the usual figures of numbers and dates. Grids and boxes
 // are made wide enough for that, so values are not cut.
 int caracteresTipicos(const ds::Field &campo);
 
@@ -20,7 +20,8 @@ int caracteresTipicos(const ds::Field &campo);
 int anchoTipico(const QWidget *control, const ds::Field &campo);
 
 // A read-only grid of rows over a record set (through ds::RecordSetModel):
-// whole rows are selected, each row is one line high, Tab leaves the grid,
+// whole rows are selected, each row is one line high, texts show without
+// the trailing blanks of fixed-length columns, Tab leaves the grid,
 // and each column takes the width of its field's usual value or of its
 // heading, whichever is wider, once its columns are known (again whenever
 // the model's columns change). With `verTodas` the grid is never narrower

@@ -52,8 +52,10 @@ void colocarPorPrimeraVez(QWidget *ventana, QSize natural)
     QPoint centro = sobre && sobre->isVisible() ? sobre->geometry().center() : espacio.center();
     QRect sitio(QPoint(), tamano);
     sitio.moveCenter(centro);
-    sitio.moveLeft(std::clamp(sitio.left(), espacio.left(), std::max(espacio.left(), espacio.right() - tamano.width())));
-    sitio.moveTop(std::clamp(sitio.top(), espacio.top(), std::max(espacio.top(), espacio.bottom() - tamano.height())));
+    const QPoint ultimo(std::max(espacio.left(), espacio.right() - tamano.width()),
+                        std::max(espacio.top(), espacio.bottom() - tamano.height()));
+    sitio.moveLeft(std::clamp(sitio.left(), espacio.left(), ultimo.x()));
+    sitio.moveTop(std::clamp(sitio.top(), espacio.top(), ultimo.y()));
     ventana->resize(sitio.size());
     ventana->move(sitio.topLeft());
 }

@@ -81,7 +81,8 @@ public:
     void restantes(QWidget *ventana)
     {
         for (QWidget *w : ventana->findChildren<QWidget *>()) {
-            if (m_vistos.contains(w) || !tomaFoco(w) || w->focusProxy() || w->isWindow() || dentroDeUnaParada(w, ventana))
+            if (m_vistos.contains(w) || !tomaFoco(w) || w->focusProxy() || w->isWindow()
+                || dentroDeUnaParada(w, ventana))
                 continue;
             m_vistos.insert(w);
             paradas << w;
