@@ -21,6 +21,8 @@
 namespace ui {
 namespace {
 
+// Walks a window's layouts in the order they place their controls and
+// collects the controls that take the focus by Tab.
 class Recorrido
 {
 public:
