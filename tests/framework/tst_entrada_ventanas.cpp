@@ -32,15 +32,9 @@
 #include <stdexcept>
 
 using testsupport::escribir;
+using testsupport::teclear;
 
 namespace {
-
-// Types into a box and leaves it, as the user does.
-void teclear(fw::DBEdit *caja, const QString &texto)
-{
-    escribir(caja, texto);
-    emit caja->editingFinished();
-}
 
 // Throws the error a test names.
 [[noreturn]] void lanzar(const QString &error)

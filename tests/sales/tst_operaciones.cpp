@@ -4,6 +4,7 @@
 // a copy of the program killed half-way leaves all of its operation or
 // none; two copies storing notes of the same series and articles at once
 // both store them, each with its own lines and stock.
+#include "AlbaranVentaPrueba.h"
 #include "ProgramaPrueba.h"
 #include "framework/TfrmGestion.h"
 #include "framework/widgets/DBEdit.h"
@@ -39,14 +40,9 @@
 #include <memory>
 
 using testsupport::escribir;
+using testsupport::teclear;
 
 namespace {
-
-void teclear(fw::DBEdit *caja, const QString &texto)
-{
-    escribir(caja, texto);
-    emit caja->editingFinished();
-}
 
 enum class Orden {
     AlbaranNuevo,
@@ -105,12 +101,7 @@ class TstOperaciones : public QObject, private testsupport::ProgramaPrueba
 
     void annadirLinea(TfrmAlbaranVenta &f, const QString &articulo, const QString &cantidad)
     {
-        alAbrirse<TfrmLineaAlbaranVenta>([articulo, cantidad](TfrmLineaAlbaranVenta &l) {
-            teclear(l.txtArticulo, articulo);
-            teclear(l.txtCantidad, cantidad);
-            l.btnAceptar->click();
-        });
-        f.pestanaLineas->accNueva->trigger();
+        testsupport::annadirLineaAlbaran(esperas(), f, articulo, cantidad);
     }
 
     // A customer with many contacts, addresses and notes, written by one

@@ -1,6 +1,7 @@
 // The windows of the sales delivery notes over a fresh company database:
 // the line window, the record window's modes, a whole note typed through
 // the windows with the stock it moves, cancelling, and the state command.
+#include "AlbaranVentaPrueba.h"
 #include "ProgramaPrueba.h"
 #include "framework/widgets/DBEdit.h"
 #include "framework/widgets/DBRadioGroup.h"
@@ -25,15 +26,9 @@
 #include <memory>
 
 using testsupport::escribir;
+using testsupport::teclear;
 
 namespace {
-
-// Types into a box and leaves it, as the user does.
-void teclear(fw::DBEdit *caja, const QString &texto)
-{
-    escribir(caja, texto);
-    emit caja->editingFinished();
-}
 
 void elegir(fw::DBComboBox *lista, const QString &texto)
 {
@@ -48,16 +43,9 @@ class TstVentanasAlbaranes : public QObject, private testsupport::ProgramaPrueba
 {
     Q_OBJECT
 
-    // A line added through the line window: the article typed (code or bar
-    // code) and the quantity.
     void annadirLinea(TfrmAlbaranVenta &f, const QString &articulo, const QString &cantidad)
     {
-        alAbrirse<TfrmLineaAlbaranVenta>([articulo, cantidad](TfrmLineaAlbaranVenta &l) {
-            teclear(l.txtArticulo, articulo);
-            teclear(l.txtCantidad, cantidad);
-            l.btnAceptar->click();
-        });
-        f.pestanaLineas->accNueva->trigger();
+        testsupport::annadirLineaAlbaran(esperas(), f, articulo, cantidad);
     }
 
     // The header of a new note: customer C1, warehouse W1.

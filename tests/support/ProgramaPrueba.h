@@ -74,6 +74,9 @@ protected:
         return contar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabla)));
     }
 
+    // What the waits on modal windows hang from (they end with the test).
+    QObject *esperas() const { return m_esperas.get(); }
+
     // Runs `accion` on the next modal window of type T other than `excepto`.
     template<typename T>
     void alAbrirse(std::function<void(T &)> accion, const QWidget *excepto = nullptr)

@@ -34,4 +34,11 @@ inline void escribir(QLineEdit *caja, const QString &texto)
     QTest::keyClicks(caja, texto);
 }
 
+// Types into a box and leaves it, as the user does.
+inline void teclear(QLineEdit *caja, const QString &texto)
+{
+    escribir(caja, texto);
+    emit caja->editingFinished();
+}
+
 } // namespace testsupport
