@@ -1,11 +1,13 @@
 #include "Reglas.h"
 
 #include "platform/dataset/DatasetErrors.h"
+#include "platform/dataset/Field.h"
 #include "platform/dataset/RecordSet.h"
 #include "platform/firebird/FbConnection.h"
 #include "platform/ui/Dialogs.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fw {
 
@@ -79,6 +81,25 @@ void checkDelete(fb::Connection &connection, const QVariant &code, const std::ve
             throw ds::SilentAbort();
         }
     }
+}
+
+void assignCopiedArticle(fb::Connection &connection, ds::Field &field, const QVariant &code)
+{
+    const QString articulo = code.toString().trimmed();
+    if (articulo.isEmpty())
+        return;
+    if (!connection.query(QStringLiteral("SELECT CODIGO FROM ARTICULO WHERE CODIGO = ?"), {articulo}).isEmpty()) {
+        field.setValue(code);
+        return;
+    }
+    auto rule = std::exchange(field.onValidate, nullptr);
+    try {
+        field.setValue(code);
+    } catch (...) {
+        field.onValidate = std::move(rule);
+        throw;
+    }
+    field.onValidate = std::move(rule);
 }
 
 void cascadeDelete(fb::Connection &connection, const QString &sql, const QVariantList &params)

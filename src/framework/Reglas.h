@@ -35,6 +35,13 @@ void checkUnique(const ds::Field &field, const QString &table, const QString &co
 QVariantList checkExists(const ds::Field &field, const QString &table, const QString &message,
                          const QString &columns = QStringLiteral("CODIGO"));
 
+// An article code copied from another document's line: set through the
+// field's rule when the article is still in ARTICULO (so the rule fills what
+// it fills, for the caller to overwrite), kept as it was otherwise, without
+// the rule that would refuse it: a document made from another carries every
+// line of it, an article removed since included.
+void assignCopiedArticle(fb::Connection &connection, ds::Field &field, const QVariant &code);
+
 // Next number: the maximum of `column` among the rows of `table` that match
 // `where` (with its parameters), plus one; 1 when there is none. When
 // `pending` is given, numbers already given out to its rows that are not yet

@@ -23,6 +23,11 @@ void ModuloDocumentoVenta::abrirCabecera(const QString &clave)
 {
     const QString tabla = familia().cabecera;
     m_cabecera.close();
+    if (!familia().conSerie) {
+        // Quotes: the number alone names one; none is numbered 0.
+        m_cabecera.open(QStringLiteral("SELECT * FROM %1 WHERE NUMERO = ?").arg(tabla), {clave.trimmed().toInt()});
+        return;
+    }
     if (clave.isEmpty()) {
         m_cabecera.open(QStringLiteral("SELECT * FROM %1 WHERE SERIE = ''").arg(tabla));
         return;

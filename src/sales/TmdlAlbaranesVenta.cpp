@@ -8,7 +8,10 @@
 #include "platform/firebird/FbError.h"
 #include "platform/ui/Dialogs.h"
 #include "sales/FamiliasVenta.h"
+#include "sales/TmdlPedidosVenta.h"
 #include "warehouse/TmdlStocks.h"
+
+#include <utility>
 
 namespace {
 
@@ -28,6 +31,9 @@ TmdlAlbaranesVenta::TmdlAlbaranesVenta(QObject *parent)
 TmdlAlbaranesVenta::TmdlAlbaranesVenta(fb::Connection &empresa, QObject *parent)
     : ModuloDocumentoVenta(doc::albaranesVenta(), empresa, parent), AlbaranesVenta(cabecera()), Ventas(lineas())
 {
+    AlbaranesVenta.field(QStringLiteral("PEDIDO")).onValidate = [this](ds::Field &f) {
+        AlbaranesVentaPEDIDOValidate(f);
+    };
     AlbaranesVenta.field(QStringLiteral("FACTURA")).onValidate = [this](ds::Field &f) {
         AlbaranesVentaFACTURAValidate(f);
     };
@@ -37,6 +43,57 @@ TmdlAlbaranesVenta::TmdlAlbaranesVenta(fb::Connection &empresa, QObject *parent)
 }
 
 TmdlAlbaranesVenta::~TmdlAlbaranesVenta() = default;
+
+// An order's key brings the order's series (the note is numbered in it),
+// customer, warehouse, salesperson, payment method and discounts, and a line
+// for what each order line has still to deliver. Nothing of the order
+// changes until the note's lines are stored.
+void TmdlAlbaranesVenta::AlbaranesVentaPEDIDOValidate(ds::Field &field)
+{
+    if (vacio(field.value()))
+        return;
+    const doc::PartesClave p = doc::partes(field.asString());
+    const auto pedido =
+        p.valida ? connection().query(QStringLiteral("SELECT SERIE, CLIENTE, ALMACEN, VENDEDOR, FORMA_PAGO, DESCUENTO, "
+                                                     "DESCUENTO_PP FROM PEDIDO_VENTA WHERE SERIE = ? AND NUMERO = ?"),
+                                      {p.serie, p.numero})
+                 : fb::QueryResult{};
+    if (pedido.isEmpty()) {
+        ui::showMessage(QStringLiteral("PEDIDO no existe"));
+        throw ds::SilentAbort();
+    }
+    const QVariantList &o = pedido.rows.front();
+    const char *const columnas[] = {"SERIE", "CLIENTE", "ALMACEN", "VENDEDOR", "FORMA_PAGO", "DESCUENTO", "DESCUENTO_PP"};
+    for (int i = 0; i < 7; ++i)
+        if (!o.at(i).isNull())
+            AlbaranesVenta.setValue(QLatin1String(columnas[i]), o.at(i));
+
+    const auto lineas = connection().query(
+        QStringLiteral("SELECT ARTICULO, DESCRIPCION, CANTIDAD, CANTIDAD_ENTREGADA, PRECIO, DESCUENTO, PIVA, PRE "
+                       "FROM LINEA_PEDIDO_VENTA WHERE PEDIDO = ? ORDER BY CODIGO"),
+        {doc::clave(p.serie, p.numero)});
+    if (!Ventas.isOpen())
+        abrirLineas(claveActual());
+    for (const QVariantList &l : lineas.rows) {
+        const double resto = cantidad(l.at(2)) - cantidad(l.at(3));
+        if (resto <= 0)
+            continue;
+        Ventas.append();
+        try {
+            fw::assignCopiedArticle(connection(), Ventas.field(QStringLiteral("ARTICULO")), l.at(0));
+            Ventas.setValue(QStringLiteral("DESCRIPCION"), l.at(1));
+            Ventas.setValue(QStringLiteral("CANTIDAD"), resto);
+            Ventas.setValue(QStringLiteral("PRECIO"), l.at(4));
+            Ventas.setValue(QStringLiteral("DESCUENTO"), l.at(5));
+            Ventas.setValue(QStringLiteral("P_IVA"), l.at(6));
+            Ventas.setValue(QStringLiteral("P_RE"), l.at(7));
+            Ventas.post();
+        } catch (...) {
+            Ventas.cancel();
+            throw;
+        }
+    }
+}
 
 // Emptying the link makes the note pending again; linking it to a stored
 // invoice marks it invoiced. A key of an invoice not stored yet changes
@@ -82,12 +139,17 @@ void TmdlAlbaranesVenta::AlbaranesVentaBeforeDelete(ds::RecordSet &)
 void TmdlAlbaranesVenta::VentasBeforeApplyUpdates(ds::RecordSet &set)
 {
     m_movimientos.clear();
+    m_entregas.clear();
     const QString almacen = AlbaranesVenta.value(QStringLiteral("ALMACEN")).toString().trimmed();
-    if (almacen.isEmpty())
-        return;
+    m_pedido = AlbaranesVenta.value(QStringLiteral("PEDIDO")).toString();
+    // What goes out of the warehouse is what the note delivers of its order.
     auto mover = [&](const QString &articulo, double unidades) {
-        if (!articulo.isEmpty())
+        if (articulo.isEmpty())
+            return;
+        if (!almacen.isEmpty())
             m_movimientos.push_back({almacen, articulo, unidades});
+        if (!m_pedido.trimmed().isEmpty() && unidades != 0)
+            m_entregas.emplace_back(articulo, -unidades);
     };
     for (const ds::RowView &fila : set.liveRows()) {
         const QString articulo = texto(fila, "ARTICULO");
@@ -121,8 +183,10 @@ void TmdlAlbaranesVenta::VentasBeforeApplyUpdates(ds::RecordSet &set)
 // moves the goods once.
 void TmdlAlbaranesVenta::VentasAfterApplyUpdates(ds::RecordSet &)
 {
-    const std::vector<MovimientoStock> movimientos = std::move(m_movimientos);
-    m_movimientos.clear();
+    const std::vector<MovimientoStock> movimientos = std::exchange(m_movimientos, {});
+    const auto entregas = std::exchange(m_entregas, {});
     for (const MovimientoStock &m : movimientos)
         TmdlStocks::AjustarStock(connection(), m.almacen, m.articulo, m.cantidad);
+    for (const auto &[articulo, unidades] : entregas)
+        TmdlPedidosVenta::entregar(connection(), m_pedido, articulo, unidades);
 }

@@ -8,8 +8,9 @@
 // The sales delivery notes data module: the header record set
 // `AlbaranesVenta` over ALBARAN_VENTA and the line record set `Ventas` over
 // LINEA_ALBARAN_VENTA, with the rules every commercial document shares and
-// those of its own: the invoice link, deletion, and the stock its lines take
-// out of the note's warehouse.
+// those of its own: the copy of an order's pending lines (PEDIDO), the
+// invoice link, deletion, the stock its lines take out of the note's
+// warehouse, and what they deliver of the order.
 class TmdlAlbaranesVenta : public ModuloDocumentoVenta
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ public:
     void abrirLineas(const QString &clave) { abrirLineasDe(clave); }
 
 private:
+    void AlbaranesVentaPEDIDOValidate(ds::Field &field);
     void AlbaranesVentaFACTURAValidate(ds::Field &field);
     void AlbaranesVentaBeforeDelete(ds::RecordSet &set);
     void VentasBeforeApplyUpdates(ds::RecordSet &set);
@@ -41,7 +43,10 @@ private:
         double cantidad;
     };
 
-    // Stock effects of the lines being applied, worked out before they are
-    // written and carried out once they are stored.
+    // Stock effects of the lines being applied, and what they deliver of
+    // the order the note names, worked out before they are written and
+    // carried out once they are stored.
     std::vector<MovimientoStock> m_movimientos;
+    QString m_pedido;
+    std::vector<std::pair<QString, double>> m_entregas;
 };
