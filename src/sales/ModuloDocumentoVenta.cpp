@@ -39,5 +39,9 @@ void ModuloDocumentoVenta::abrirCabecera(const QString &clave)
 void ModuloDocumentoVenta::abrirLineasDe(const QString &clave)
 {
     m_lineas.close();
-    m_lineas.open(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(familia().lineas, familia().enlace), {clave});
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(familia().lineas, familia().enlace);
+    if (familia().conSerie)
+        m_lineas.open(sql, {clave});
+    else
+        m_lineas.open(sql, {clave.trimmed().toInt()});
 }

@@ -185,8 +185,13 @@ void TmdlAlbaranesVenta::VentasAfterApplyUpdates(ds::RecordSet &)
 {
     const std::vector<MovimientoStock> movimientos = std::exchange(m_movimientos, {});
     const auto entregas = std::exchange(m_entregas, {});
-    for (const MovimientoStock &m : movimientos)
+    for (const MovimientoStock &m : movimientos) {
+        // A line copied from an order whose article has been removed since
+        // keeps its code but has no stock to move.
+        if (connection().query(QStringLiteral("SELECT CODIGO FROM ARTICULO WHERE CODIGO = ?"), {m.articulo}).isEmpty())
+            continue;
         TmdlStocks::AjustarStock(connection(), m.almacen, m.articulo, m.cantidad);
+    }
     for (const auto &[articulo, unidades] : entregas)
         TmdlPedidosVenta::entregar(connection(), m_pedido, articulo, unidades);
 }
