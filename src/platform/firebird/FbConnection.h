@@ -10,13 +10,41 @@
 
 namespace fb {
 
-// Fixed settings of every connection of the program.
+// The account a Firebird server is reached with. The program never carries
+// one of its own: it comes from the installation's configuration.
+struct ServerAccount
+{
+    QString user;
+    QString password;
+    // Where the user sets the account, named in the message of a server that
+    // refuses it (or of a missing one).
+    QString whereToConfigure;
+};
+
+// Settings of every connection of the program. The server account is
+// normally left empty here: a connection then uses the installation's account
+// as it is when it connects, the one last given to setServerAccount() (at
+// start, from the configuration) or, before that, the one in the environment
+// variables VANTREL_FB_USUARIO and VANTREL_FB_CLAVE. The account goes to
+// servers only: the embedded engine checks no password and always works as
+// the administrator SYSDBA, the owner of every database the program makes.
 struct ConnectionSettings
 {
-    QString user = QStringLiteral("SYSDBA");
-    QString password = QStringLiteral("plovertan");
+    QString user;     // empty: the installation's account
+    QString password; // with `user`
     QString charset = QStringLiteral("WIN1252");
     int dialect = 3;
+
+    static ServerAccount serverAccount();
+    static void setServerAccount(const ServerAccount &account);
+
+    // The user name and password to send for `database` ("host:/path" or a
+    // local path). For a server with no account configured, throws fb::Error
+    // saying what to configure.
+    QByteArray userFor(const QString &database) const;
+    QByteArray passwordFor(const QString &database) const;
+    // The account name used for `database`, for messages.
+    QString userNameFor(const QString &database) const;
 };
 
 // Rows of a query read whole, for the small ad-hoc queries of the rules.
@@ -44,10 +72,17 @@ public:
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
-    // Throws fb::Error; on failure the connection stays closed.
+    // Throws fb::Error; on failure the connection stays closed. A server
+    // that refuses the account, or that cannot be reached, is reported in
+    // Spanish with what to check.
     void open(const QString &database);
     void close();
     bool isOpen() const;
+    // The connection to the server broke (fb::Error::connectionLost met by
+    // a transaction on it). The next transaction started on it attaches
+    // again to the same database first; until the server answers, each
+    // attempt fails with the same Spanish message and changes nothing.
+    bool isLost() const { return m_lost; }
     const QString &database() const { return m_database; }
     const ConnectionSettings &settings() const { return m_settings; }
 
@@ -102,10 +137,13 @@ private:
     friend class Operation;
     struct OperationState;
     void rollBackTransactions();
+    void markLost() { m_lost = true; }
+    void reattach();
 
     ConnectionSettings m_settings;
     QString m_database;
     unsigned int m_handle = 0; // isc_db_handle
+    bool m_lost = false;
     // Transactions still alive on this connection: the engine refuses to
     // detach while one is active, so close() rolls them back first.
     std::vector<Transaction *> m_transactions;

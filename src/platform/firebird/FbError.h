@@ -15,7 +15,12 @@ constexpr long LockTimeout = 335544510;    // isc_lock_timeout
 constexpr long UniqueKeyViolation = 335544665; // isc_unique_key_violation
 constexpr long NoDuplicate = 335544349;    // isc_no_dup (unique index)
 constexpr long ForeignKey = 335544466;     // isc_foreign_key
+constexpr long Login = 335544472;          // isc_login: user name and password not accepted
 }
+
+// Whether `code` says that the connection to a server is gone or cannot be
+// made: network failure, server stopped, connection shut down.
+bool isConnectionLostCode(long code);
 
 // An error raised by the database client or server. Keeps the server's own
 // text (already in Spanish when the message file has it, otherwise English)
@@ -31,6 +36,9 @@ public:
     long code() const { return m_codes.empty() ? 0 : m_codes.front(); }
     bool hasCode(long code) const;
     int sqlCode() const { return m_sqlCode; }
+    // The connection to the server broke under the call (or could not be
+    // made): nothing of the call was stored.
+    bool connectionLost() const;
 
 private:
     QString m_text;

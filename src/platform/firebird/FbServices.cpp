@@ -69,12 +69,13 @@ public:
     explicit ServiceManager(const DatabaseName &database)
     {
         const ConnectionSettings settings;
+        const QString manager = database.serviceManager();
         ParameterBuffer spb(isc_spb_version);
-        spb.addTag(isc_spb_current_version)
-            .addString(isc_spb_user_name, settings.user.toUtf8())
-            .addString(isc_spb_password, settings.password.toUtf8());
+        spb.addTag(isc_spb_current_version).addString(isc_spb_user_name, settings.userFor(manager));
+        if (const QByteArray password = settings.passwordFor(manager); !password.isEmpty())
+            spb.addString(isc_spb_password, password);
         ISC_STATUS_ARRAY status;
-        const QByteArray name = clientFileName(database.serviceManager());
+        const QByteArray name = clientFileName(manager);
         if (isc_service_attach(status, 0, name.constData(), &m_handle, spb.unsignedSize(), spb.data()))
             throwStatus(status);
     }

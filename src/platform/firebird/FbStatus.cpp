@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace fb::detail {
 
 namespace {
@@ -42,9 +44,28 @@ QString serverText(const char *text, qsizetype size)
     return utf8.hasError() ? fromWin1252(bytes) : decoded;
 }
 
+bool connectionLost(const ISC_STATUS *status)
+{
+    const std::vector<long> codes = codesOf(status);
+    return std::any_of(codes.begin(), codes.end(), isConnectionLostCode);
+}
+
+// The engine's texts for a broken connection are English and say nothing of
+// what became of the user's work; the codes stay for whoever looks deeper.
 void throwStatus(const ISC_STATUS *status)
 {
-    throw Error(interpretedText(status), codesOf(status), static_cast<int>(isc_sqlcode(status)));
+    std::vector<long> codes = codesOf(status);
+    const int sqlCode = static_cast<int>(isc_sqlcode(status));
+    if (std::any_of(codes.begin(), codes.end(), isConnectionLostCode))
+        throw Error(connectionLostText(), std::move(codes), sqlCode);
+    throw Error(interpretedText(status), std::move(codes), sqlCode);
+}
+
+QString connectionLostText()
+{
+    return QStringLiteral("Se ha perdido la conexión con los datos: el servidor no responde.\n"
+                          "Lo que no se ha guardado sigue pendiente. El programa vuelve a conectar solo en "
+                          "cuanto el servidor responda; entonces repita la orden.");
 }
 
 } // namespace fb::detail

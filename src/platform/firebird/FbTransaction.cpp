@@ -23,11 +23,16 @@ const char TransactionOptions[] = {
 
 // Nothing to report when the rollback is not asked for: a failed rollback
 // (the connection is gone) leaves nothing that the engine does not undo.
-void rollBackQuietly(unsigned int &handle)
+// Returns whether it failed because the connection is gone.
+bool rollBackQuietly(unsigned int &handle)
 {
     ISC_STATUS_ARRAY status;
-    if (handle)
-        isc_rollback_transaction(status, &handle);
+    if (handle && isc_rollback_transaction(status, &handle)) {
+        // A dead attachment keeps the handle: it is given up all the same.
+        handle = 0;
+        return detail::connectionLost(status);
+    }
+    return false;
 }
 
 } // namespace
@@ -48,12 +53,14 @@ Transaction::Transaction(Connection &connection, Own)
 void Transaction::start()
 {
     Connection &connection = m_connection;
+    if (connection.isLost())
+        connection.reattach();
     if (!connection.isOpen())
         throw Error(QStringLiteral("No hay ninguna conexión abierta con la base de datos."));
     ISC_STATUS_ARRAY status;
     auto *database = static_cast<isc_db_handle *>(connection.handle());
     if (isc_start_transaction(status, &m_handle, 1, database, short(sizeof TransactionOptions), TransactionOptions))
-        detail::throwStatus(status);
+        fail(status);
     connection.m_transactions.push_back(this);
 }
 
@@ -61,9 +68,22 @@ Transaction::~Transaction()
 {
     if (m_joined)
         return;
-    if (!m_abandoned)
-        std::erase(m_connection.m_transactions, this);
-    rollBackQuietly(m_handle);
+    if (m_abandoned) {
+        rollBackQuietly(m_handle);
+        return;
+    }
+    std::erase(m_connection.m_transactions, this);
+    if (rollBackQuietly(m_handle))
+        m_connection.markLost();
+}
+
+// Every failed command of a connection ends here or in the rollback of its
+// transaction, so this is where a broken connection is noticed.
+void Transaction::fail(const std::intptr_t *status)
+{
+    if (detail::connectionLost(status))
+        m_connection.markLost();
+    detail::throwStatus(status);
 }
 
 void Transaction::abandon()
@@ -78,7 +98,7 @@ void Transaction::commit()
         return;
     ISC_STATUS_ARRAY status;
     if (isc_commit_transaction(status, &m_handle))
-        detail::throwStatus(status);
+        fail(status);
 }
 
 void Transaction::rollback()
@@ -89,7 +109,7 @@ void Transaction::rollback()
     }
     ISC_STATUS_ARRAY status;
     if (isc_rollback_transaction(status, &m_handle))
-        detail::throwStatus(status);
+        fail(status);
 }
 
 bool Transaction::isActive() const

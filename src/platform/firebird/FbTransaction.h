@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace fb {
 
 class Connection;
@@ -36,6 +38,7 @@ private:
     struct Own {};
     Transaction(Connection &connection, Own);
     void start();
+    [[noreturn]] void fail(const std::intptr_t *status);
 
     // Called when the connection closes under this transaction: rolls it
     // back and stops referring to the connection, which may be destroyed.
