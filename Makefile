@@ -2,6 +2,8 @@
 BUILD ?= build
 BIN := $(BUILD)/bin
 JOBS ?= $(shell nproc)
+# SERVIDOR=no leaves out the second run of the data tests against a Firebird server.
+SERVIDOR ?= si
 
 .PHONY: run test data bench build deps clean
 
@@ -13,6 +15,7 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	@if [ "$(SERVIDOR)" != no ]; then JOBS=$(JOBS) bash tools/servidor-pruebas.sh $(BUILD); fi
 
 data: build
 	@test -n "$(DIR)" || { echo "Uso: make data DIR=<carpeta>"; exit 2; }

@@ -8,7 +8,8 @@ class QLineEdit;
 class QPushButton;
 
 // Data-path dialog, shown at first start when nothing tells where the
-// databases are. "OK" writes config.dat; closing it any other way writes
+// databases are. "OK" writes config.dat, and when a server is named the
+// account to reach it with in servidor.dat; closing it any other way writes
 // nothing.
 class TfrmEnlaceDatos final : public QDialog
 {
@@ -18,9 +19,12 @@ public:
 
 private:
     void btnOkClick();
+    void txtEquipoChange();
 
     Configuracion m_configuracion;
     QLineEdit *txtEquipo;
     QLineEdit *txtPath;
+    QLineEdit *txtUsuario;
+    QLineEdit *txtClave;
     QPushButton *btnOk;
 };

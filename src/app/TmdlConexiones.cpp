@@ -51,6 +51,9 @@ TmdlConexiones::~TmdlConexiones()
 void TmdlConexiones::DataModuleCreate()
 {
     ComprobarConfiguracion();
+    QString error;
+    if (!m_configuracion.aplicarCuentaServidor(&error))
+        ui::showError(error);
     m_rutaDatos = m_configuracion.rutaDatos();
     // Without the general database the program still starts: the login then
     // reports the same kind of error, and the user can leave from there.

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A fresh folder with its path ending in '/', as program and data directories are.
@@ -87,6 +89,28 @@ struct DialogoGuionado
     }
 };
 
+// Clears the server account of the environment for one test, and puts it
+// back afterwards (the server run of the tests sets it).
+struct SinCuentaEnEntorno
+{
+    QByteArray usuario = qgetenv("VANTREL_FB_USUARIO");
+    QByteArray clave = qgetenv("VANTREL_FB_CLAVE");
+    fb::ServerAccount cuenta = fb::ConnectionSettings::serverAccount();
+    SinCuentaEnEntorno()
+    {
+        qunsetenv("VANTREL_FB_USUARIO");
+        qunsetenv("VANTREL_FB_CLAVE");
+    }
+    ~SinCuentaEnEntorno()
+    {
+        if (!usuario.isNull())
+            qputenv("VANTREL_FB_USUARIO", usuario);
+        if (!clave.isNull())
+            qputenv("VANTREL_FB_CLAVE", clave);
+        fb::ConnectionSettings::setServerAccount(cuenta);
+    }
+};
+
 } // namespace
 
 class TstConexiones : public QObject
@@ -105,6 +129,11 @@ private slots:
     void escribirRutaDatosEnCarpetaInexistente();
     void componerRutaDatos_data();
     void componerRutaDatos();
+    void cuentaServidor_data();
+    void cuentaServidor();
+    void escribirCuentaServidor();
+    void cuentaServidorDelEntorno();
+    void servidorSinCuenta();
 
     void primerArranqueConGeneralJuntoAlPrograma();
     void primerArranqueSinGeneral_data();
@@ -238,6 +267,114 @@ void TstConexiones::componerRutaDatos()
     QFETCH(QString, ruta);
     QFETCH(QString, esperada);
     QCOMPARE(Configuracion::componerRutaDatos(equipo, ruta), esperada);
+}
+
+void TstConexiones::cuentaServidor_data()
+{
+    QTest::addColumn<QByteArray>("contenido"); // null: no servidor.dat
+    QTest::addColumn<int>("permisos");
+    QTest::addColumn<bool>("usada");
+    QTest::addColumn<QString>("usuario");
+    QTest::addColumn<QString>("clave");
+
+    const QByteArray cuenta("[Servidor]\r\nusuario = VANTREL\nClave=\"s3cr;eto\"\n");
+    QTest::newRow("sin fichero") << QByteArray() << 0 << true << QString() << QString();
+    QTest::newRow("dueño y grupo") << cuenta << 0640 << true << "VANTREL" << "s3cr;eto";
+    QTest::newRow("sólo el dueño") << cuenta << 0600 << true << "VANTREL" << "s3cr;eto";
+    QTest::newRow("legible por todos") << cuenta << 0644 << false << QString() << QString();
+    QTest::newRow("escribible por todos") << cuenta << 0662 << false << QString() << QString();
+    QTest::newRow("otra sección") << QByteArray("[Ruta Datos]\nUsuario=X\nClave=Y\n") << 0640 << true << QString()
+                                  << QString();
+}
+
+// The password file is only used while users outside its group cannot
+// read it; one that they can is reported, and nothing of it is taken.
+void TstConexiones::cuentaServidor()
+{
+    QFETCH(QByteArray, contenido);
+    QFETCH(int, permisos);
+    QFETCH(bool, usada);
+    QFETCH(QString, usuario);
+    QFETCH(QString, clave);
+    SinCuentaEnEntorno entorno;
+    Carpeta programa;
+    Configuracion configuracion(programa.ruta());
+    if (!contenido.isNull()) {
+        escribirFichero(configuracion.ficheroServidor(), contenido);
+        QVERIFY(::chmod(QFile::encodeName(configuracion.ficheroServidor()).constData(), mode_t(permisos)) == 0);
+    }
+
+    Configuracion::CuentaServidor cuenta{QStringLiteral("antes"), QStringLiteral("antes")};
+    QString error;
+    QCOMPARE(configuracion.cuentaServidor(&cuenta, &error), usada);
+
+    QCOMPARE(cuenta.usuario, usuario);
+    QCOMPARE(cuenta.clave, clave);
+    if (usada)
+        QCOMPARE(error, QString());
+    else
+        QVERIFY2(error.contains(QStringLiteral("chmod 640 ") + configuracion.ficheroServidor()), qPrintable(error));
+}
+
+// Written for owner and group only from the start, read back as written,
+// and replaced whole the second time.
+void TstConexiones::escribirCuentaServidor()
+{
+    SinCuentaEnEntorno entorno;
+    Carpeta programa;
+    Configuracion configuracion(programa.ruta());
+    const mode_t mascara = ::umask(0);
+    QString error;
+    const bool escrita = configuracion.escribirCuentaServidor({QStringLiteral("SYSDBA"), QStringLiteral("uno")}, &error)
+                         && configuracion.escribirCuentaServidor({QStringLiteral(" VANTREL "), QStringLiteral("dos=2")},
+                                                                 &error);
+    ::umask(mascara);
+    QVERIFY2(escrita, qPrintable(error));
+
+    struct stat datos {};
+    QCOMPARE(::stat(QFile::encodeName(configuracion.ficheroServidor()).constData(), &datos), 0);
+    QCOMPARE(datos.st_mode & 0777, mode_t(0640));
+    QCOMPARE(leerFichero(configuracion.ficheroServidor()), QByteArray("[Servidor]\nUsuario=VANTREL\nClave=dos=2\n"));
+    Configuracion::CuentaServidor cuenta;
+    QVERIFY(configuracion.cuentaServidor(&cuenta, &error));
+    QCOMPARE(cuenta.usuario, QStringLiteral("VANTREL"));
+    QCOMPARE(cuenta.clave, QStringLiteral("dos=2"));
+}
+
+// Tests and CI name the account in the environment, over any file.
+void TstConexiones::cuentaServidorDelEntorno()
+{
+    SinCuentaEnEntorno entorno;
+    Carpeta programa;
+    Configuracion configuracion(programa.ruta());
+    QVERIFY(configuracion.escribirCuentaServidor({QStringLiteral("FICHERO"), QStringLiteral("f")}, nullptr));
+    qputenv("VANTREL_FB_USUARIO", "ENTORNO");
+    qputenv("VANTREL_FB_CLAVE", "e");
+
+    QVERIFY(configuracion.aplicarCuentaServidor(nullptr));
+
+    QCOMPARE(fb::ConnectionSettings::serverAccount().user, QStringLiteral("ENTORNO"));
+    QCOMPARE(fb::ConnectionSettings::serverAccount().password, QStringLiteral("e"));
+}
+
+// A data path naming a server with no account anywhere: the start-up says
+// in Spanish what to configure, before anything is sent to the server.
+void TstConexiones::servidorSinCuenta()
+{
+    SinCuentaEnEntorno entorno;
+    Carpeta programa;
+    escribirConfig(programa.ruta(), QStringLiteral("servidor-que-no-existe:/datos/"));
+    testsupport::ScriptedDialogs dialogs;
+
+    TmdlConexiones mdl(programa.ruta());
+
+    QVERIFY(!mdl.ConexionGeneral.isOpen());
+    QCOMPARE(dialogs.shown.size(), 1);
+    const QString mensaje = dialogs.shown.front();
+    QVERIFY2(mensaje.startsWith(QStringLiteral("err:No hay configurada ninguna cuenta (usuario y contraseña) para el "
+                                               "servidor de datos servidor-que-no-existe.")),
+             qPrintable(mensaje));
+    QVERIFY2(mensaje.contains(Configuracion(programa.ruta()).ficheroServidor()), qPrintable(mensaje));
 }
 
 void TstConexiones::primerArranqueConGeneralJuntoAlPrograma()

@@ -64,11 +64,16 @@ struct EnlaceDatos
     TfrmEnlaceDatos dialogo{configuracion};
     QLineEdit *txtEquipo = control<QLineEdit>(dialogo, "txtEquipo");
     QLineEdit *txtPath = control<QLineEdit>(dialogo, "txtPath");
+    QLineEdit *txtUsuario = control<QLineEdit>(dialogo, "txtUsuario");
+    QLineEdit *txtClave = control<QLineEdit>(dialogo, "txtClave");
     QPushButton *btnOk = control<QPushButton>(dialogo, "btnOk");
 
-    QByteArray config() const
+    QByteArray config() const { return leer(configuracion.fichero()); }
+    QByteArray servidor() const { return leer(configuracion.ficheroServidor()); }
+
+    static QByteArray leer(const QString &fichero)
     {
-        QFile file(configuracion.fichero());
+        QFile file(fichero);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
@@ -112,6 +117,8 @@ private slots:
     void enlaceDatosSinRuta();
     void enlaceDatosOk_data();
     void enlaceDatosOk();
+    void enlaceDatosServidorSinCuenta_data();
+    void enlaceDatosServidorSinCuenta();
     void enlaceDatosCerradoSinOk();
     void enlaceDatosEnterPasaAlCampoSiguiente();
     void enterSegunElControl_data();
@@ -133,10 +140,17 @@ void TstVentanasInicio::enlaceDatosControles()
     QCOMPARE(e.dialogo.objectName(), QStringLiteral("TfrmEnlaceDatos"));
     QCOMPARE(e.dialogo.windowTitle(), QStringLiteral("ENLACE DATOS"));
     QVERIFY(e.dialogo.isModal());
-    QVERIFY(e.txtEquipo && e.txtPath && e.btnOk);
+    QVERIFY(e.txtEquipo && e.txtPath && e.txtUsuario && e.txtClave && e.btnOk);
     QCOMPARE(e.btnOk->text(), QStringLiteral("OK"));
     QCOMPARE(textos(e.dialogo), (QStringList{QStringLiteral("NOMBRE EQUIPO SERVIDOR"),
-                                             QStringLiteral("RUTA COMPLETA DE DATOS (GENERAL.GDB)")}));
+                                             QStringLiteral("RUTA COMPLETA DE DATOS (GENERAL.GDB)"),
+                                             QStringLiteral("USUARIO DEL SERVIDOR"),
+                                             QStringLiteral("CONTRASEÑA DEL SERVIDOR")}));
+    QCOMPARE(e.txtClave->echoMode(), QLineEdit::Password);
+    // The account boxes take input only while a server is named.
+    QVERIFY(!e.txtUsuario->isEnabled() && !e.txtClave->isEnabled());
+    e.txtEquipo->setText(QStringLiteral("SRV"));
+    QVERIFY(e.txtUsuario->isEnabled() && e.txtClave->isEnabled());
 }
 
 void TstVentanasInicio::enlaceDatosSinRuta_data()
@@ -167,10 +181,13 @@ void TstVentanasInicio::enlaceDatosOk_data()
     QTest::addColumn<QString>("equipo");
     QTest::addColumn<QString>("ruta");
     QTest::addColumn<QByteArray>("fichero");
+    QTest::addColumn<QByteArray>("servidor"); // servidor.dat; null: not written
 
-    QTest::newRow("servidor") << "SRV" << "/datos" << QByteArray("[Ruta Datos]\nRuta Datos=SRV:/datos/\n");
-    QTest::newRow("local") << "" << "D:/F" << QByteArray("[Ruta Datos]\nRuta Datos=D:/F/\n");
-    QTest::newRow("ruta acabada en /") << "" << "/datos/" << QByteArray("[Ruta Datos]\nRuta Datos=/datos//\n");
+    QTest::newRow("servidor") << "SRV" << "/datos" << QByteArray("[Ruta Datos]\nRuta Datos=SRV:/datos/\n")
+                              << QByteArray("[Servidor]\nUsuario=VANTREL\nClave=clave secreta\n");
+    QTest::newRow("local") << "" << "D:/F" << QByteArray("[Ruta Datos]\nRuta Datos=D:/F/\n") << QByteArray();
+    QTest::newRow("ruta acabada en /") << "" << "/datos/" << QByteArray("[Ruta Datos]\nRuta Datos=/datos//\n")
+                                       << QByteArray();
 }
 
 void TstVentanasInicio::enlaceDatosOk()
@@ -178,18 +195,59 @@ void TstVentanasInicio::enlaceDatosOk()
     QFETCH(QString, equipo);
     QFETCH(QString, ruta);
     QFETCH(QByteArray, fichero);
+    QFETCH(QByteArray, servidor);
     testsupport::ScriptedDialogs dialogs;
     EnlaceDatos e;
     QVERIFY(activar(e.dialogo));
     QTest::keyClicks(e.txtEquipo, equipo);
     QTest::keyClicks(e.txtPath, ruta);
+    if (e.txtUsuario->isEnabled()) {
+        QTest::keyClicks(e.txtUsuario, QStringLiteral("VANTREL"));
+        QTest::keyClicks(e.txtClave, QStringLiteral("clave secreta"));
+    }
 
     QTest::mouseClick(e.btnOk, Qt::LeftButton);
 
     QCOMPARE(e.config(), fichero);
+    QCOMPARE(e.servidor(), servidor);
     QVERIFY(!e.dialogo.isVisible());
     QCOMPARE(e.dialogo.result(), int(QDialog::Accepted));
     QCOMPARE(dialogs.shown, QStringList());
+}
+
+void TstVentanasInicio::enlaceDatosServidorSinCuenta_data()
+{
+    QTest::addColumn<QString>("usuario");
+    QTest::addColumn<QString>("clave");
+    QTest::addColumn<QString>("foco");
+    QTest::newRow("sin nada") << "" << "" << "txtUsuario";
+    QTest::newRow("sin contraseña") << "SYSDBA" << "" << "txtClave";
+    QTest::newRow("sin usuario") << "  " << "x" << "txtUsuario";
+}
+
+// A server without its account would refuse every start: nothing is
+// written and the dialog stays on the missing box.
+void TstVentanasInicio::enlaceDatosServidorSinCuenta()
+{
+    QFETCH(QString, usuario);
+    QFETCH(QString, clave);
+    QFETCH(QString, foco);
+    testsupport::ScriptedDialogs dialogs;
+    EnlaceDatos e;
+    QVERIFY(activar(e.dialogo));
+    e.txtEquipo->setText(QStringLiteral("SRV"));
+    e.txtPath->setText(QStringLiteral("/datos"));
+    e.txtUsuario->setText(usuario);
+    e.txtClave->setText(clave);
+
+    QTest::mouseClick(e.btnOk, Qt::LeftButton);
+
+    QCOMPARE(dialogs.shown, QStringList{QStringLiteral(
+                                "msg:Indique el usuario y la contraseña con que se entra en el servidor de datos")});
+    QVERIFY(e.dialogo.isVisible());
+    QVERIFY(!e.configuracion.existe());
+    QVERIFY(!QFile::exists(e.configuracion.ficheroServidor()));
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), foco);
 }
 
 void TstVentanasInicio::enlaceDatosCerradoSinOk()

@@ -21,10 +21,25 @@ namespace testsupport {
 //   empresa01.gdb    an empty company database for company "01" (a copy of
 //                    the template), so the folder is a complete data path.
 // Prepares the embedded engine (initFirebird) when needed.
+//
+// With VANTREL_PRUEBAS_SERVIDOR set to a server's name (the server run of
+// `make test`: "localhost"), every database is made and reached through that
+// server: the path returned is "server:/folder/", and the folder is handed to
+// the server's group (firebird) so that the server process can use it. The
+// account is the one of VANTREL_FB_USUARIO and VANTREL_FB_CLAVE.
 QString freshDatabases(const QTemporaryDir &dir);
 
 // The folder (with its trailing '/') holding the pristine files; tests must
-// not change them.
+// not change them. A local path, also in the server run.
 QString schemaDirectory();
+
+// The server of the test run; empty when the tests use the embedded engine.
+QString testServer();
+// `path` as the tests' databases are reached: through the server of the run
+// ("server:path"), or as it is.
+QString throughTestServer(const QString &path);
+// Lets the server process of the run read and write in this folder (and the
+// files already in it); nothing without a server.
+void shareWithTestServer(const QString &folder);
 
 } // namespace testsupport
