@@ -436,6 +436,40 @@ private slots:
         set->setValue("MARGEN", -0.004);
         QCOMPARE(model.data(model.index(0, 1)).toString(), QStringLiteral("0,00"));
     }
+
+    // A grid tells a change not stored from a stored one: while it is
+    // pending, also after an apply the database refused.
+    void modelMarksPendingRows()
+    {
+        addFamily("F1", "Uno");
+        addFamily("F2", "Dos");
+        auto set = familias();
+        set->open();
+        RecordSetModel model(set.get());
+        model.setColumns({"CODIGO", "DESCRIPCION"});
+        const auto marcada = [&](int row) {
+            return model.data(model.index(row, 1), Qt::ToolTipRole).toString() == QStringLiteral("Cambio sin guardar")
+                   && model.data(model.index(row, 1), Qt::ForegroundRole).isValid();
+        };
+        QVERIFY(!marcada(0) && !marcada(1));
+
+        QVERIFY(set->locate("CODIGO", "F2"));
+        const int fila = set->currentRow();
+        set->edit();
+        set->setValue("DESCRIPCION", "Cambiada");
+        QVERIFY(marcada(fila));
+        set->post();
+        QVERIFY(marcada(fila) && !marcada(1 - fila));
+        m_db.execute(QStringLiteral("DELETE FROM FAMILIA WHERE CODIGO = 'F2'"));
+        {
+            testsupport::ScriptedDialogs dialogs;
+            QCOMPARE(set->applyUpdates(), 1);
+        }
+        QVERIFY(marcada(fila));
+
+        set->cancelUpdates();
+        QVERIFY(!marcada(fila));
+    }
 };
 
 int main(int argc, char *argv[])

@@ -160,6 +160,8 @@ public:
     // Values of a row for grids (no events): display text of a field in a row.
     QVariant rowValue(int row, const Field &field) const;
     QString rowDisplayText(int row, const Field &field) const;
+    // Whether a row holds a change not stored yet (posted, or being edited).
+    bool rowIsPending(int row) const;
 
     // Rule events, called in this order where they apply.
     Handler afterOpen, beforeClose;

@@ -2,6 +2,8 @@
 
 #include "RecordSet.h"
 
+#include <QColor>
+
 namespace ds {
 
 RecordSetModel::RecordSetModel(RecordSet *set, QObject *parent) : QAbstractTableModel(parent), m_set(set)
@@ -75,6 +77,12 @@ QVariant RecordSetModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return m_set->rowDisplayText(index.row(), *f);
+    // A change not stored (a refused save, a lost server) must not pass for
+    // a stored one.
+    case Qt::ForegroundRole:
+        return m_set->rowIsPending(index.row()) ? QVariant(QColor(170, 0, 0)) : QVariant();
+    case Qt::ToolTipRole:
+        return m_set->rowIsPending(index.row()) ? QVariant(QStringLiteral("Cambio sin guardar")) : QVariant();
     case Qt::EditRole:
         return m_set->rowValue(index.row(), *f);
     case Qt::TextAlignmentRole:
