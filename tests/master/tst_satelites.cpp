@@ -149,7 +149,12 @@ private slots:
         std::unique_ptr<TmdlConexiones> conexiones;
         std::unique_ptr<Sesion> sesion;
         if (conSesion) {
-            conexiones = std::make_unique<TmdlConexiones>(e.ruta);
+            // The data folder is also the program folder; its config.dat
+            // names it as the test reaches it (through the server, in the
+            // server run).
+            const QString programa = testsupport::localFolder(e.ruta);
+            QVERIFY(Configuracion(programa).escribirRutaDatos(e.ruta, nullptr));
+            conexiones = std::make_unique<TmdlConexiones>(programa);
             sesion = std::make_unique<Sesion>(*conexiones);
             sesion->EstablecerUsuario(1);
         }

@@ -55,6 +55,12 @@ QString throughTestServer(const QString &path)
     return testServer().isEmpty() ? path : testServer() + u':' + path;
 }
 
+QString localFolder(const QString &path)
+{
+    const QString prefix = testServer() + u':';
+    return !testServer().isEmpty() && path.startsWith(prefix) ? path.mid(prefix.size()) : path;
+}
+
 void shareWithTestServer(const QString &folder)
 {
     if (testServer().isEmpty())

@@ -38,6 +38,9 @@ QString testServer();
 // `path` as the tests' databases are reached: through the server of the run
 // ("server:path"), or as it is.
 QString throughTestServer(const QString &path);
+// The folder of a data path on this machine: `path` without the server of
+// the run. The program folder of a test (config.dat) must be a local one.
+QString localFolder(const QString &path);
 // Lets the server process of the run read and write in this folder (and the
 // files already in it); nothing without a server.
 void shareWithTestServer(const QString &folder);
