@@ -104,6 +104,9 @@ QString textoError(const fb::Error &error)
     // Our own refusals carry no engine code and are already the user's text.
     if (error.codes().empty())
         return cabecera + error.text();
+    // Already the user's text: what became of the work, what to do.
+    if (error.connectionLost())
+        return cabecera + error.text();
     QString motivo;
     if (esConflicto(error))
         motivo = QStringLiteral("Otro puesto estaba guardando a la vez los mismos datos. No se ha guardado nada; "

@@ -10,6 +10,7 @@
 #include "app/Configuracion.h"
 #include "app/TmdlConexiones.h"
 #include "app/TmdlEmpresas.h"
+#include "framework/Operacion.h"
 #include "platform/dataset/RecordSet.h"
 #include "platform/firebird/FbConnection.h"
 #include "platform/firebird/FbError.h"
@@ -125,7 +126,8 @@ void TstServidor::cuentaRechazada()
 }
 
 // A change saved while the server is stopped is refused with one message
-// and stays pending, on every try; once the server is back the next command
+// and stays pending, on every try (the record set's own apply and a
+// command run as an operation); once the server is back the next command
 // attaches again by itself and stores it, through the same connection
 // object the record set holds.
 void TstServidor::servidorParadoYArrancado()
@@ -146,9 +148,14 @@ void TstServidor::servidorParadoYArrancado()
     familias.edit();
     familias.setValue(QStringLiteral("DESCRIPCION"), QStringLiteral("después"));
     familias.post();
-    for (int intento = 1; intento <= 2; ++intento) {
+    // A record set's own apply, then a command run as an operation.
+    const std::function<bool()> guardar[] = {
+        [&] { return familias.applyUpdates() == 0; },
+        [&] { return fw::operacion(e.conexion, [&] { familias.applyUpdates(); }); },
+    };
+    for (const auto &intento : guardar) {
         e.dialogos.shown.clear();
-        QCOMPARE(familias.applyUpdates(), 1);
+        QVERIFY(!intento());
         QCOMPARE(e.dialogos.shown, QStringList{QStringLiteral("err:No se han podido guardar los cambios.\n") + kPerdida});
         QCOMPARE(familias.pendingCount(), 1);
         QCOMPARE(familias.value(QStringLiteral("DESCRIPCION")).toString().trimmed(), QStringLiteral("después"));
@@ -156,7 +163,7 @@ void TstServidor::servidorParadoYArrancado()
 
     QVERIFY(parada.arrancar());
     e.dialogos.shown.clear();
-    QCOMPARE(familias.applyUpdates(), 0);
+    QVERIFY(guardar[1]());
     QCOMPARE(e.dialogos.shown, QStringList());
     QCOMPARE(familias.pendingCount(), 0);
     QVERIFY(!e.conexion.isLost());
