@@ -370,7 +370,9 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QString programDir = QCoreApplication::applicationDirPath();
-    fb::initEmbedded(QDir::cleanPath(programDir + QStringLiteral("/../bin/firebird")) + u'/');
+    // The copies it starts share the user's own lock directory with it.
+    fb::initEmbedded(QDir::cleanPath(programDir + QStringLiteral("/../bin/firebird")) + u'/',
+                     fb::lockDirectoryFor(QString()));
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == "--memory")
         return memoryChild(args[2], args[3]);

@@ -34,13 +34,6 @@ int main(int argc, char *argv[])
     fw::prepararMotorInformes();
 
     const QString directorio = Configuracion::directorioDelEjecutable();
-    try {
-        fb::initEmbedded(directorio + QStringLiteral("firebird/"));
-    } catch (const fb::Error &e) {
-        ui::showError(e.text());
-        return 1;
-    }
-
     auto inicio = std::make_unique<TfrmInicio>();
     inicio->mostrar();
     // First start with nothing that tells where the data is: the user says
@@ -49,9 +42,21 @@ int main(int argc, char *argv[])
         TfrmEnlaceDatos dialogo(configuracion, inicio.get());
         dialogo.exec();
     };
+    // The engine is prepared once the data path is known (config.dat, or the
+    // dialog at first start), before any database is opened: the lock
+    // directory lives with the data. A refusal ends the program here.
+    const auto prepararMotor = [&directorio](const QString &rutaDatos) {
+        fb::initEmbedded(directorio + QStringLiteral("firebird/"), fb::lockDirectoryFor(rutaDatos));
+    };
     // Declared before the windows, so the connections are closed last.
-    TmdlConexiones conexiones(directorio, pedirRutaDatos);
-    Sesion sesion(conexiones);
+    std::unique_ptr<TmdlConexiones> conexiones;
+    try {
+        conexiones = std::make_unique<TmdlConexiones>(directorio, pedirRutaDatos, prepararMotor);
+    } catch (const fb::Error &e) {
+        ui::showError(e.text());
+        return 1;
+    }
+    Sesion sesion(*conexiones);
     TfrmPrincipal principal(&sesion);
     principal.setAcerca(new TfrmAcerca(&principal));
     inicio.reset();

@@ -3,8 +3,8 @@
 #include "app/ImagenesPrograma.h"
 #include "platform/ui/widgets/Colores.h"
 #include "app/TmdlConexiones.h"
+#include "database/Contrasenas.h"
 #include "framework/widgets/Formularios.h"
-#include "platform/dataset/RecordSet.h"
 #include "platform/firebird/FbError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/widgets/EnterAsTab.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kLargoCampos = 10; // NOMBRE and CONTRASENA are CHAR(10)
+constexpr int kLargoCampos = 10; // NOMBRE is CHAR(10); passwords are typed as long
 
 QLineEdit *nuevoCampo(const char *nombre, QWidget *parent)
 {
@@ -106,29 +106,27 @@ QWidget *TfrmLogin::crearPanel()
     return panel;
 }
 
-// Name and password go as typed: both columns are CHAR(10), so trailing
-// blanks make no difference while letter case does.
+// Name and password go as typed: trailing blanks make no difference while
+// letter case does. The user is found by name and the password checked
+// against its stored hash (a password still stored as typed is hashed now).
 void TfrmLogin::btnAceptarClick()
 {
     if (txtNombre->text().isEmpty())
         return;
-    ds::RecordSet sqlUsuarios(QStringLiteral("sqlUsuarios"));
-    sqlUsuarios.setConnection(&m_general);
+    std::optional<int> usuario;
     try {
-        sqlUsuarios.open(QStringLiteral("SELECT CODIGO FROM USUARIO WHERE (NOMBRE = ?) AND (CONTRASENA = ?)"),
-                         {txtNombre->text(), txtContrasena->text()});
+        usuario = db::entrarUsuario(m_general, txtNombre->text(), txtContrasena->text());
     } catch (const fb::Error &e) {
         ui::showError(e.text());
         return;
     }
-    if (sqlUsuarios.isEmpty()) {
+    if (!usuario) {
         lblError->setVisible(true);
         txtContrasena->clear();
         txtNombre->setFocus();
         return;
     }
-    CodigoUsuario = sqlUsuarios.value(QStringLiteral("CODIGO")).toInt();
-    sqlUsuarios.close();
+    CodigoUsuario = *usuario;
     accept();
 }
 

@@ -4,12 +4,16 @@
 
 class TmdlUsuarios;
 
+class QLineEdit;
+
 namespace fw {
 class DBEdit;
 }
 
 // Record window of a user: login name and password. The user number comes
-// from the next-number rule and is not shown.
+// from the next-number rule and is not shown. The password box never shows
+// what is stored (a hash): it starts empty, and left empty it keeps the
+// stored password; what is typed in it becomes the new one.
 class TfrmUsuario final : public TfrmRegistro
 {
     Q_OBJECT
@@ -20,5 +24,5 @@ public:
     TmdlUsuarios *mdlUsuarios;
 
     fw::DBEdit *txtNombre;
-    fw::DBEdit *txtContrasena;
+    QLineEdit *txtContrasena;
 };

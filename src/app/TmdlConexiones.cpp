@@ -1,5 +1,6 @@
 #include "TmdlConexiones.h"
 
+#include "database/Contrasenas.h"
 #include "fiscal/AlmacenRegistros.h"
 #include "platform/firebird/FbError.h"
 #include "platform/ui/Dialogs.h"
@@ -33,8 +34,10 @@ TmdlConexiones &mdlConexiones()
     return *g_instancia;
 }
 
-TmdlConexiones::TmdlConexiones(QString directorioPrograma, PedirRutaDatos pedirRutaDatos)
-    : m_configuracion(std::move(directorioPrograma)), m_pedirRutaDatos(std::move(pedirRutaDatos))
+TmdlConexiones::TmdlConexiones(QString directorioPrograma, PedirRutaDatos pedirRutaDatos,
+                               PrepararMotor prepararMotor)
+    : m_configuracion(std::move(directorioPrograma)), m_pedirRutaDatos(std::move(pedirRutaDatos)),
+      m_prepararMotor(std::move(prepararMotor))
 {
     if (g_instancia)
         throw std::logic_error("TmdlConexiones: only one connections data module may exist");
@@ -55,12 +58,23 @@ void TmdlConexiones::DataModuleCreate()
     if (!m_configuracion.aplicarCuentaServidor(&error))
         ui::showError(error);
     m_rutaDatos = m_configuracion.rutaDatos();
+    if (m_prepararMotor)
+        m_prepararMotor(m_rutaDatos);
     // Without the general database the program still starts: the login then
     // reports the same kind of error, and the user can leave from there.
     try {
         ConexionGeneral.open(m_rutaDatos + kGeneral);
     } catch (const fb::Error &e) {
         ui::showError(e.text());
+        return;
+    }
+    // A general database from before hashed passwords: room for the hashes.
+    // Without it (no right to change tables on a server) the passwords stay
+    // as they are and every login still works.
+    try {
+        db::ensancharContrasenas(ConexionGeneral);
+    } catch (const fb::Error &e) {
+        qWarning("No se ha podido ensanchar la columna de contraseñas: %s", qPrintable(e.text()));
     }
 }
 

@@ -19,12 +19,16 @@ public:
     // the program: asks the user for the data path (the program shows the
     // data-path dialog, which writes config.dat; tests play a script).
     using PedirRutaDatos = std::function<void(const Configuracion &)>;
+    // Called with the data path once it is known and before any database is
+    // opened: the program prepares the embedded engine there (its lock
+    // directory lives with the data). What it throws leaves the constructor.
+    using PrepararMotor = std::function<void(const QString &rutaDatos)>;
 
     // Runs DataModuleCreate. directorioPrograma ends with '/'; tests point it
     // at a folder of their own. Throws std::logic_error if another instance
     // is alive.
     explicit TmdlConexiones(QString directorioPrograma = Configuracion::directorioDelEjecutable(),
-                            PedirRutaDatos pedirRutaDatos = {});
+                            PedirRutaDatos pedirRutaDatos = {}, PrepararMotor prepararMotor = {});
     // Runs DataModuleDestroy.
     ~TmdlConexiones();
     TmdlConexiones(const TmdlConexiones &) = delete;
@@ -54,6 +58,7 @@ private:
 
     Configuracion m_configuracion;
     PedirRutaDatos m_pedirRutaDatos;
+    PrepararMotor m_prepararMotor;
     QString m_rutaDatos;
 };
 

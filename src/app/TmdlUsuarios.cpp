@@ -1,6 +1,9 @@
 #include "TmdlUsuarios.h"
 
 #include "app/TmdlConexiones.h"
+#include "database/Contrasenas.h"
+#include "platform/dataset/Field.h"
+#include "platform/dataset/RecordSet.h"
 #include "framework/Reglas.h"
 #include "platform/dataset/DatasetErrors.h"
 #include "platform/ui/Dialogs.h"
@@ -25,6 +28,7 @@ TmdlUsuarios::TmdlUsuarios(fb::Connection &general, QObject *parent)
     Usuarios.onNewRecord = [this](ds::RecordSet &set) { UsuariosNewRecord(set); };
     Usuarios.afterInsert = [this](ds::RecordSet &set) { UsuariosAfterInsert(set); };
     Usuarios.afterEdit = [this](ds::RecordSet &set) { UsuariosAfterEdit(set); };
+    Usuarios.beforePost = [this](ds::RecordSet &set) { UsuariosBeforePost(set); };
     Usuarios.beforeDelete = [this](ds::RecordSet &set) { UsuariosBeforeDelete(set); };
 }
 
@@ -44,6 +48,19 @@ void TmdlUsuarios::UsuariosAfterInsert(ds::RecordSet &set)
 void TmdlUsuarios::UsuariosAfterEdit(ds::RecordSet &set)
 {
     set.field(QStringLiteral("NOMBRE")).readOnly = esAdmin(set);
+}
+
+// A new password (given to a new user, or changed) is never stored as
+// typed; the hash as read, or none, stays as it is.
+void TmdlUsuarios::UsuariosBeforePost(ds::RecordSet &set)
+{
+    ds::Field &contrasena = set.field(QStringLiteral("CONTRASENA"));
+    const QVariant valor = contrasena.value();
+    if (valor.isNull() || db::esContrasenaCifrada(valor))
+        return;
+    if (set.state() == ds::State::Edit && valor == contrasena.oldValue())
+        return;
+    contrasena.setValue(db::cifrarContrasena(valor.toString()));
 }
 
 void TmdlUsuarios::UsuariosBeforeDelete(ds::RecordSet &set)

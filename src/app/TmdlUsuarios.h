@@ -8,7 +8,9 @@ class Connection;
 
 // The users data module: the record set `Usuarios` over the general
 // database's USUARIO table and the user rules. The user named "admin" is
-// built in: it cannot be deleted and its name cannot be changed.
+// built in: it cannot be deleted and its name cannot be changed. A password
+// given to CONTRASENA is stored as its hash (database/Contrasenas.h): the
+// row is posted with the hash in place of what was typed.
 class TmdlUsuarios : public fw::DataModule
 {
     Q_OBJECT
@@ -24,5 +26,6 @@ private:
     void UsuariosNewRecord(ds::RecordSet &set);
     void UsuariosAfterInsert(ds::RecordSet &set);
     void UsuariosAfterEdit(ds::RecordSet &set);
+    void UsuariosBeforePost(ds::RecordSet &set);
     void UsuariosBeforeDelete(ds::RecordSet &set);
 };

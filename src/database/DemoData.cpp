@@ -1,5 +1,7 @@
 #include "DemoData.h"
 
+#include "Contrasenas.h"
+
 #include <QDate>
 #include <map>
 
@@ -330,7 +332,7 @@ TableRows notes()
 std::vector<TableRows> generalRows()
 {
     return {
-        {"USUARIO", {"CODIGO", "NOMBRE", "CONTRASENA"}, {{1, "admin", "admin"}}},
+        {"USUARIO", {"CODIGO", "NOMBRE", "CONTRASENA"}, {{1, "admin", cifrarContrasena(QStringLiteral("admin"))}}},
         {"EMPRESA",
          {"CODIGO", "NOMBRE", "RAZON_SOCIAL", "CIF", "DIRECCION", "LOCALIDAD", "COD_POSTAL", "PROVINCIA",
           "TELEFONO1", "TELEFONO2", "FAX", "EMAIL", "OBSERVACIONES", "REC_EQUIVALENCIA", "DATOS_REGISTRALES"},

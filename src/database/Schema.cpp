@@ -1,5 +1,7 @@
 #include "Schema.h"
 
+#include "Contrasenas.h"
+
 #include <initializer_list>
 
 namespace db {
@@ -280,7 +282,7 @@ std::vector<TableDef> buildGeneralTables()
         table("USUARIO",
               {{"CODIGO", Integer, NotNull},
                {"NOMBRE", Char(10)},
-               {"CONTRASENA", Char(10)},
+               {"CONTRASENA", Varchar(LargoContrasenaCifrada)},
                {"GRUPO", Integer}},
               {"CODIGO"}),
     };

@@ -7,6 +7,7 @@
 #include "platform/firebird/FbError.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <cstdio>
 #include <exception>
 
@@ -29,7 +30,11 @@ int main(int argc, char *argv[])
     }
     QStringList written;
     try {
-        fb::initEmbedded(QCoreApplication::applicationDirPath() + QStringLiteral("/firebird/"));
+        // The folder first: its lock directory lives inside it.
+        if (!QDir().mkpath(args.at(1)))
+            throw fb::Error(QStringLiteral("No se pudo crear la carpeta %1.").arg(args.at(1)));
+        fb::initEmbedded(QCoreApplication::applicationDirPath() + QStringLiteral("/firebird/"),
+                         fb::lockDirectoryFor(args.at(1) + u'/'));
         written = db::writeDataDirectory(args.at(1));
     } catch (const fb::Error &e) {
         print(stderr, QStringLiteral("Error: %1").arg(e.text()));

@@ -1,3 +1,4 @@
+#include "database/Contrasenas.h"
 #include "Rechazada.h"
 #include "ScriptedDialogs.h"
 #include "SchemaFixture.h"
@@ -458,6 +459,10 @@ private slots:
         inst.Usuarios().post();
         QCOMPARE(inst.Usuarios().applyUpdates(), 0);
         QCOMPARE(inst.general.query("SELECT NOMBRE FROM USUARIO ORDER BY CODIGO").rows.size(), 2u);
+        // The new password is stored as its hash; the name change kept it.
+        const QVariant guardada = inst.general.query("SELECT CONTRASENA FROM USUARIO WHERE CODIGO = 1").scalar();
+        QVERIFY(db::esContrasenaCifrada(guardada));
+        QCOMPARE(db::comprobarContrasena(QStringLiteral("nueva"), guardada), db::Comprobacion::Coincide);
     }
 
     void numeroSiguienteDeUsuario()

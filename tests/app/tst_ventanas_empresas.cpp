@@ -1,6 +1,7 @@
 // The companies and users windows over a fresh general database (admin and
 // company 01): the company chooser, the company record window with its logo
 // and its tabs, and the built-in admin user as the windows show its rules.
+#include "database/Contrasenas.h"
 #include "Controles.h"
 #include "ProgramaPrueba.h"
 #include "app/TfrmEmpresa.h"
@@ -316,8 +317,21 @@ void TstVentanasEmpresas::nuevoUsuario()
     });
     w.accNuevo->trigger();
     QCOMPARE(valor("SELECT CODIGO FROM USUARIO WHERE NOMBRE = 'ana'").toInt(), 2);
-    QCOMPARE(valor("SELECT CONTRASENA FROM USUARIO WHERE NOMBRE = 'ana'").toString().trimmed(),
-             QStringLiteral("secreta"));
+    const QVariant guardada = valor("SELECT CONTRASENA FROM USUARIO WHERE NOMBRE = 'ana'");
+    QVERIFY2(db::esContrasenaCifrada(guardada), qPrintable(guardada.toString()));
+    QCOMPARE(db::comprobarContrasena(QStringLiteral("secreta"), guardada), db::Comprobacion::Coincide);
+
+    // Opened again, the box shows nothing of what is stored; left empty, the
+    // password stays.
+    w.Abrir(QStringLiteral("SELECT * FROM USUARIO WHERE NOMBRE = 'ana'"), false);
+    alAbrirse<TfrmUsuario>([](TfrmUsuario &f) {
+        QCOMPARE(f.txtContrasena->text(), QString());
+        QVERIFY(!f.txtContrasena->isReadOnly());
+        escribir(f.txtNombre, QStringLiteral("anabel"));
+        f.accAceptar->trigger();
+    });
+    w.accModificar->trigger();
+    QCOMPARE(valor("SELECT CONTRASENA FROM USUARIO WHERE NOMBRE = 'anabel'"), guardada);
 }
 
 void TstVentanasEmpresas::adminNoSeRenombra()
@@ -333,7 +347,8 @@ void TstVentanasEmpresas::adminNoSeRenombra()
     });
     w.accModificar->trigger();
     QCOMPARE(dialogos().errors, QStringList{QStringLiteral("El campo 'NOMBRE' no puede ser modificado")});
-    QCOMPARE(valor("SELECT CONTRASENA FROM USUARIO WHERE CODIGO = 1").toString().trimmed(), QStringLiteral("nueva"));
+    QCOMPARE(db::comprobarContrasena(QStringLiteral("nueva"), valor("SELECT CONTRASENA FROM USUARIO WHERE CODIGO = 1")),
+             db::Comprobacion::Coincide);
     QCOMPARE(valor("SELECT NOMBRE FROM USUARIO WHERE CODIGO = 1").toString().trimmed(), QStringLiteral("admin"));
 }
 

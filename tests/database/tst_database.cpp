@@ -3,6 +3,7 @@
 // the keys refuse duplicates, that the data directory is written without
 // overwriting anything, and that the demo data obeys its own rules.
 
+#include "database/Contrasenas.h"
 #include "fiscal/AlmacenRegistros.h"
 #include "SchemaFixture.h"
 #include "TestEnvironment.h"
@@ -340,7 +341,7 @@ void TestDatabase::descriptionHasTheRequiredColumns_data()
         const char *table, *column, *expected;
     } cases[] = {
         {"EMPRESA", "CODIGO", "CHAR(2) NOT NULL"},
-        {"USUARIO", "CONTRASENA", "CHAR(10)"},
+        {"USUARIO", "CONTRASENA", "VARCHAR(128)"},
         {"CLIENTE", "CODIGO", "CHAR(10) NOT NULL"},
         {"CLIENTE", "SALDO", "DOUBLE PRECISION"},
         {"CLIENTE", "OBSERVACIONES", "BLOB SUB_TYPE TEXT"},
@@ -606,9 +607,14 @@ void TestDatabase::generalDatabaseHasAdminAndDemoCompany()
 {
     fb::Connection connection;
     connection.open(databasePath(QStringLiteral("general")));
-    const fb::QueryResult admin = connection.query(
-        QStringLiteral("SELECT CODIGO FROM USUARIO WHERE (NOMBRE = 'admin') AND (CONTRASENA = 'admin')"));
-    QCOMPARE(admin.scalar(), QVariant(1));
+    // The demo user's password is stored hashed, never as typed.
+    const fb::QueryResult admin =
+        connection.query(QStringLiteral("SELECT CODIGO, CONTRASENA FROM USUARIO WHERE NOMBRE = 'admin'"));
+    QCOMPARE(admin.rows.size(), std::size_t(1));
+    QCOMPARE(admin.rows[0][0], QVariant(1));
+    QVERIFY(db::esContrasenaCifrada(admin.rows[0][1]));
+    QCOMPARE(db::comprobarContrasena(QStringLiteral("admin"), admin.rows[0][1]), db::Comprobacion::Coincide);
+    QCOMPARE(db::entrarUsuario(connection, QStringLiteral("admin"), QStringLiteral("admin")), std::optional<int>(1));
     const fb::QueryResult company =
         connection.query(QStringLiteral("SELECT REC_EQUIVALENCIA, NOMBRE FROM EMPRESA WHERE CODIGO = '01'"));
     QCOMPARE(company.rows.size(), std::size_t(1));

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -218,13 +219,145 @@ private slots:
         }
     }
 
-    void lockDirectoryIsSharedByAllUsers()
+    // The lock directory of a data folder, as each case leaves it before the
+    // program starts; empty `refused`: accepted.
+    void lockDirectoryRules_data()
     {
-        EnvironmentGuard guard;
-        const QString lockDir = m_dir->filePath(QStringLiteral("nueva/bloqueos"));
-        fb::initEmbedded(testsupport::firebirdRoot(), lockDir);
-        QCOMPARE(modeOf(lockDir), mode_t(01777));
-        QCOMPARE(qgetenv("FIREBIRD_LOCK"), QFile::encodeName(lockDir));
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("needsRoot");
+        QTest::addColumn<QString>("refused");
+        const QString others = QStringLiteral("da permisos a cualquier usuario del equipo");
+        const QString link = QStringLiteral("es un enlace a otro sitio");
+        const QString owner = QStringLiteral("es de otro usuario (número 4242)");
+        QTest::newRow("falta: se crea") << "falta" << false << QString();
+        QTest::newRow("falta, carpeta de otro grupo: se crea con su grupo") << "falta-grupo" << true << QString();
+        QTest::newRow("propio 0700") << "0700" << false << QString();
+        QTest::newRow("propio 2770") << "2770" << false << QString();
+        QTest::newRow("0777 sin sticky") << "0777" << false << others;
+        QTest::newRow("1777 como /tmp") << "1777" << false << others;
+        QTest::newRow("0755, legible por todos") << "0755" << false << others;
+        QTest::newRow("enlace a un directorio correcto") << "enlace" << false << link;
+        QTest::newRow("enlace roto") << "enlace-roto" << false << link;
+        QTest::newRow("un fichero") << "fichero" << false << QStringLiteral("no es un directorio");
+        QTest::newRow("de otro usuario y otro grupo") << "otro-usuario" << true << owner;
+        QTest::newRow("de otro usuario, del grupo de la carpeta") << "otro-usuario-grupo" << true << QString();
+        QTest::newRow("de otro usuario, del grupo sin escritura") << "otro-usuario-grupo-2750" << true << owner;
+        QTest::newRow("de otro usuario, grupo que no es el de la carpeta") << "otro-usuario-otro-grupo" << true << owner;
+    }
+
+    void lockDirectoryRules()
+    {
+        QFETCH(QString, setup);
+        QFETCH(bool, needsRoot);
+        QFETCH(QString, refused);
+        if (needsRoot && ::geteuid() != 0)
+            QSKIP("Only root can give a directory to another user or group");
+        const QString folder = m_dir->filePath(QStringLiteral("datos-") + setup);
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray folderPath = QFile::encodeName(folder);
+        const QString lockDir = fb::lockDirectoryFor(folder + u'/');
+        QCOMPARE(lockDir, folder + QStringLiteral("/.bloqueos"));
+        const QByteArray path = QFile::encodeName(lockDir);
+        const gid_t otherGroup = 4243;
+        struct stat parent {};
+        QCOMPARE(::stat(folderPath.constData(), &parent), 0);
+
+        const auto makeDir = [&](mode_t mode, uid_t uid, gid_t gid) {
+            QCOMPARE(::mkdir(path.constData(), 0700), 0);
+            QCOMPARE(::chown(path.constData(), uid, gid), 0);
+            QCOMPARE(::chmod(path.constData(), mode), 0);
+        };
+        if (setup == QLatin1String("falta-grupo")) {
+            QCOMPARE(::chown(folderPath.constData(), uid_t(-1), otherGroup), 0);
+            parent.st_gid = otherGroup;
+        } else if (setup.front().isDigit()) {
+            makeDir(setup.toUInt(nullptr, 8), ::geteuid(), ::getegid());
+        } else if (setup == QLatin1String("enlace")) {
+            const QString target = m_dir->filePath(QStringLiteral("destino-") + setup);
+            QVERIFY(QDir().mkpath(target));
+            QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0700), 0);
+            QVERIFY(QFile::link(target, lockDir));
+        } else if (setup == QLatin1String("enlace-roto")) {
+            QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("no-existe")), lockDir));
+        } else if (setup == QLatin1String("fichero")) {
+            QVERIFY(QFile(lockDir).open(QIODevice::WriteOnly));
+        } else if (setup == QLatin1String("otro-usuario")) {
+            makeDir(0770, 4242, otherGroup);
+        } else if (setup == QLatin1String("otro-usuario-grupo")) {
+            makeDir(02770, 4242, parent.st_gid);
+        } else if (setup == QLatin1String("otro-usuario-grupo-2750")) {
+            makeDir(02750, 4242, parent.st_gid);
+        } else if (setup == QLatin1String("otro-usuario-otro-grupo")) {
+            // Root is a member of group 0, but the folder is not of that group.
+            QCOMPARE(::chown(folderPath.constData(), uid_t(-1), otherGroup), 0);
+            makeDir(02770, 4242, 0);
+        }
+        struct stat before {};
+        const bool existed = ::lstat(path.constData(), &before) == 0;
+
+        try {
+            fb::prepareLockDirectory(lockDir);
+            QVERIFY2(refused.isEmpty(), "the lock directory was accepted");
+        } catch (const fb::Error &error) {
+            QVERIFY2(!refused.isEmpty(), qPrintable(error.text()));
+            QVERIFY2(error.text().contains(refused), qPrintable(error.text()));
+            QVERIFY2(error.text().contains(lockDir), qPrintable(error.text()));
+            // A refused directory is left as it was.
+            struct stat after {};
+            QCOMPARE(::lstat(path.constData(), &after), 0);
+            QCOMPARE(after.st_mode, before.st_mode);
+            QCOMPARE(after.st_uid, before.st_uid);
+            return;
+        }
+        struct stat made {};
+        QCOMPARE(::lstat(path.constData(), &made), 0);
+        QVERIFY(S_ISDIR(made.st_mode));
+        if (!existed) {
+            QCOMPARE(made.st_mode & 07777, mode_t(02770));
+            QCOMPARE(made.st_uid, ::geteuid());
+            QCOMPARE(made.st_gid, parent.st_gid);
+            // Made under a passing name and renamed: nothing else is left in the folder.
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList{QStringLiteral(".bloqueos")});
+        } else {
+            QCOMPARE(made.st_mode, before.st_mode); // an accepted directory is not changed
+        }
+        // Nothing of the check is left behind inside it.
+        QCOMPARE(QDir(lockDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    void lockDirectoryOfADataPath()
+    {
+        // The variable is put back even when a check fails: the copies the
+        // later tests start must find the lock directory of this process.
+        struct VariableGuard
+        {
+            QByteArray configured = qgetenv("VANTREL_FIREBIRD_LOCK");
+            ~VariableGuard()
+            {
+                if (configured.isEmpty())
+                    qunsetenv("VANTREL_FIREBIRD_LOCK");
+                else
+                    qputenv("VANTREL_FIREBIRD_LOCK", configured);
+            }
+        } guard;
+        QCOMPARE(qgetenv("FIREBIRD_LOCK"), QFile::encodeName(fb::currentLockDirectory()));
+        qunsetenv("VANTREL_FIREBIRD_LOCK");
+        QCOMPARE(fb::lockDirectoryFor(QStringLiteral("/srv/datos/")), QStringLiteral("/srv/datos/.bloqueos"));
+        QCOMPARE(fb::lockDirectoryFor(QStringLiteral("/srv/datos")), QStringLiteral("/srv/datos/.bloqueos"));
+        QVERIFY(!fb::isServerPath(QStringLiteral("/srv/a:b/")));
+        for (const QString &path : {QStringLiteral("servidor:/datos/"), QStringLiteral("10.0.0.2:/srv/datos/"),
+                                    QString()}) {
+            const QString dir = fb::lockDirectoryFor(path);
+            QVERIFY2(dir.endsWith(QStringLiteral("/vantrel/bloqueos")) && dir.startsWith(u'/'), qPrintable(dir));
+        }
+        QVERIFY(fb::isServerPath(QStringLiteral("servidor:/datos/")));
+        // The variable wins over any data path, and is checked the same way.
+        const QString chosen = m_dir->filePath(QStringLiteral("elegido"));
+        qputenv("VANTREL_FIREBIRD_LOCK", QFile::encodeName(chosen));
+        QCOMPARE(fb::lockDirectoryFor(QStringLiteral("/srv/datos/")), chosen);
+        fb::prepareLockDirectory(fb::lockDirectoryFor(QStringLiteral("/srv/datos/")));
+        QCOMPARE(modeOf(chosen), mode_t(02770));
     }
 
     void win1252Table()

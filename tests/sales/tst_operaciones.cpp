@@ -18,7 +18,6 @@
 #include "master/TmdlClientes.h"
 #include "master/widgets/PestanaSatelites.h"
 #include "platform/dataset/RecordSet.h"
-#include "platform/firebird/FbEnvironment.h"
 #include "sales/TfrmAlbaranVenta.h"
 #include "sales/TfrmGestionAlbaranesVenta.h"
 #include "sales/TfrmLineaAlbaranVenta.h"
@@ -132,7 +131,7 @@ class TstOperaciones : public QObject, private testsupport::ProgramaPrueba
         QProcess gfix;
         QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
         entorno.insert(QStringLiteral("FIREBIRD"), testsupport::firebirdRoot());
-        entorno.insert(QStringLiteral("FIREBIRD_LOCK"), fb::defaultLockDirectory());
+        entorno.insert(QStringLiteral("FIREBIRD_LOCK"), testsupport::lockDirectory());
         gfix.setProcessEnvironment(entorno);
         gfix.setProcessChannelMode(QProcess::MergedChannels);
         gfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"),

@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <unistd.h>
+
 namespace testsupport {
 
 QString firebirdRoot()
@@ -16,10 +18,18 @@ QString firebirdRoot()
     return root;
 }
 
+QString lockDirectory()
+{
+    const QString configured = qEnvironmentVariable("VANTREL_FIREBIRD_LOCK");
+    if (!configured.isEmpty())
+        return configured;
+    return QDir::tempPath() + QStringLiteral("/vantrel-pruebas-%1").arg(::geteuid());
+}
+
 void initFirebird()
 {
     if (!fb::embeddedInitialised())
-        fb::initEmbedded(firebirdRoot());
+        fb::initEmbedded(firebirdRoot(), lockDirectory());
 }
 
 } // namespace testsupport

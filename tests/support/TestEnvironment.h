@@ -9,6 +9,12 @@ namespace testsupport {
 // VANTREL_FIREBIRD_ROOT). Call from initTestCase(); safe to call twice.
 void initFirebird();
 
+// The lock directory of the test programs: every test database lives in a
+// temporary folder of its own, so they all share one directory of the user
+// running them (VANTREL_FIREBIRD_LOCK, when set, names another). The copies a
+// test starts find the same one.
+QString lockDirectory();
+
 // Directory of the Firebird root the tests use, with its trailing '/'.
 QString firebirdRoot();
 
