@@ -104,33 +104,47 @@ int openDirectory(const QByteArray &path)
     return ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
+// Through the open directory, never through its name: hands it to the
+// group of the folder that holds it and opens it to that group. The group
+// is refused when the user is not in it: the directory then stays of the
+// user's own group, and only the user shares it.
+bool openToGroup(const QByteArray &path, const struct stat &parent)
+{
+    const Fd fd(openDirectory(path));
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || st.st_uid != ::geteuid())
+        return false;
+    if (st.st_gid != parent.st_gid && ::fchown(fd.get(), uid_t(-1), parent.st_gid) != 0)
+        qWarning("El directorio de bloqueos %s no se ha podido dar al grupo de su carpeta", path.constData());
+    return ::fchmod(fd.get(), 02770) == 0;
+}
+
 // Makes the missing directory under a temporary name, private (mode 0700),
-// hands it to the group of the folder that holds it and opens it to that
-// group through the open directory, and only then gives it its name, if no
-// other copy did first: nobody ever finds it half made.
+// opens it to the group, and only then gives it its name, if no other copy
+// did first: nobody ever finds it half made. A file system that cannot
+// rename that way gets it made in place.
 void createLockDirectory(const QString &lockDir, const QByteArray &path, const struct stat &parent)
 {
     QByteArray temporary = path + ".nuevo-XXXXXX";
     if (!::mkdtemp(temporary.data()))
         lockDirectoryError(lockDir);
-    bool ready = false;
-    {
-        const Fd fd(openDirectory(temporary));
-        struct stat st {};
-        ready = fd.get() >= 0 && ::fstat(fd.get(), &st) == 0 && st.st_uid == ::geteuid();
-        // Refused when the user is not in that group: the directory then
-        // stays of the user's own group, and only the user shares it.
-        if (ready && st.st_gid != parent.st_gid && ::fchown(fd.get(), uid_t(-1), parent.st_gid) != 0)
-            qWarning("El directorio de bloqueos %s no se ha podido dar al grupo de su carpeta", path.constData());
-        ready = ready && ::fchmod(fd.get(), 02770) == 0;
-    }
-    const int result = ready ? ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, path.constData(),
-                                           RENAME_NOREPLACE)
-                             : -1;
+    const bool ready = openToGroup(temporary, parent);
+    const int result =
+        ready ? ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, path.constData(), RENAME_NOREPLACE) : -1;
     const int error = errno;
     if (result == 0)
         return;
     ::rmdir(temporary.constData());
+    if (ready && (error == EINVAL || error == ENOSYS)) {
+        if (::mkdir(path.constData(), 0700) == 0) {
+            if (!openToGroup(path, parent))
+                lockDirectoryError(lockDir);
+            return;
+        }
+        if (errno != EEXIST)
+            lockDirectoryError(lockDir);
+        return;
+    }
     // Made meanwhile by another copy: checked as any other.
     if (!ready || error != EEXIST)
         lockDirectoryError(lockDir);
