@@ -61,6 +61,14 @@ TmdlPedidosVenta::TmdlPedidosVenta(fb::Connection &empresa, QObject *parent)
 
 TmdlPedidosVenta::~TmdlPedidosVenta() = default;
 
+void TmdlPedidosVenta::prepararDesdePresupuesto(int numero)
+{
+    abrirPedido({});
+    abrirLineas({});
+    PedidosVenta.append();
+    PedidosVenta.setValue(QStringLiteral("PRESUPUESTO"), numero);
+}
+
 void TmdlPedidosVenta::actualizarEstado(fb::Connection &empresa, const QString &clave)
 {
     const doc::PartesClave p = doc::partes(clave);
