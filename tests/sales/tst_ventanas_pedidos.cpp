@@ -154,6 +154,8 @@ void TstVentanasPedidos::presupuestoTecleado()
     QCOMPARE(cifra("SELECT BASE1 FROM PRESUPUESTO_VENTA WHERE NUMERO = 3"), 20.0);
     QCOMPARE(texto("SELECT CONCEPTO FROM LINEA_PRESUPUESTO_VENTA WHERE PRESUPUESTO = 3"), QStringLiteral("Tornillo"));
     QCOMPARE(cifra("SELECT CANTIDAD FROM LINEA_PRESUPUESTO_VENTA WHERE PRESUPUESTO = 3"), 2.0);
+    // Nothing approved is 0, which sums over the lines count.
+    QCOMPARE(valor("SELECT CANTIDAD_APROBADA FROM LINEA_PRESUPUESTO_VENTA WHERE PRESUPUESTO = 3").isNull(), false);
     QCOMPARE(g.datos().rowCount(), 3);
 }
 
@@ -265,6 +267,9 @@ void TstVentanasPedidos::pedidoTecleado()
     QCOMPARE(texto("SELECT ESTADO FROM PEDIDO_VENTA WHERE NUMERO = 2"), QStringLiteral("PENDIENTE"));
     QCOMPARE(cifra("SELECT BASE1 FROM PEDIDO_VENTA WHERE NUMERO = 2"), 40.0);
     QCOMPARE(cifra("SELECT PDTE_ENTREGAR FROM ARTICULO WHERE CODIGO = 'A1'"), 10.0);
+    QCOMPARE(valor("SELECT SUM(CANTIDAD - CANTIDAD_ENTREGADA) FROM LINEA_PEDIDO_VENTA WHERE PEDIDO = 'A        2'")
+                 .toDouble(),
+             4.0);
 
     bool almacenEditable = false;
     alAbrirse<TfrmPedidoVenta>([&almacenEditable](TfrmPedidoVenta &f) {
