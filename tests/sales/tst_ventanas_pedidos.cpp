@@ -238,7 +238,8 @@ void TstVentanasPedidos::cambiarEstadoPresupuesto()
 }
 
 // A new order typed from the keyboard: customer, a line, the customer's
-// reference; storing it raises the article's pending deliveries. Modified
+// reference and an amount paid at once; storing it raises the article's
+// pending deliveries and collects the amount. Modified
 // later, its warehouse may still change.
 void TstVentanasPedidos::pedidoTecleado()
 {
@@ -257,6 +258,7 @@ void TstVentanasPedidos::pedidoTecleado()
         teclear(f.txtCliente, QStringLiteral("C1"));
         annadirLinea<TfrmLineaPedidoVenta>(f, "A1", "4", &vistos);
         teclear(f.txtReferencia, QStringLiteral("REF-77"));
+        teclear(f.txtEntregado, QStringLiteral("25,50"));
         vistos << cabeceras(f.pestanaLineas->rejilla).last();
         f.btnAceptar->click();
     });
@@ -267,6 +269,10 @@ void TstVentanasPedidos::pedidoTecleado()
     QCOMPARE(texto("SELECT ESTADO FROM PEDIDO_VENTA WHERE NUMERO = 2"), QStringLiteral("PENDIENTE"));
     QCOMPARE(cifra("SELECT BASE1 FROM PEDIDO_VENTA WHERE NUMERO = 2"), 40.0);
     QCOMPARE(cifra("SELECT PDTE_ENTREGAR FROM ARTICULO WHERE CODIGO = 'A1'"), 10.0);
+    // What the customer paid at once is collected, against no invoice.
+    QCOMPARE(texto("SELECT ESTADO || '/' || TRIM(CLIENTE) || '/' || IMPORTE FROM COBRO WHERE FACTURA IS NULL OR FACTURA = ''"),
+             QStringLiteral("COBRADO/C1/25.50"));
+    QCOMPARE(cifra("SELECT SALDO FROM CLIENTE WHERE CODIGO = 'C1'"), -25.5);
     QCOMPARE(valor("SELECT SUM(CANTIDAD - CANTIDAD_ENTREGADA) FROM LINEA_PEDIDO_VENTA WHERE PEDIDO = 'A        2'")
                  .toDouble(),
              4.0);
