@@ -18,6 +18,8 @@
 #include "master/TfrmGestionResponsablesCompras.h"
 #include "master/TfrmGestionVendedores.h"
 #include "sales/TfrmGestionAlbaranesVenta.h"
+#include "sales/TfrmGestionPedidosVenta.h"
+#include "sales/TfrmGestionPresupuestosVenta.h"
 #include "sales/TfrmGestionCobros.h"
 #include "sales/TfrmGestionFacturasVenta.h"
 #include "warehouse/TfrmGestionAlmacenes.h"
@@ -473,6 +475,10 @@ void TfrmPrincipal::registrarVentanas()
     registrarVentana("accAlmacenes", gestion<TfrmGestionAlmacenes>(this, TfrmGestionAlmacenes::kSqlAlmacenes));
     registrarVentana("accMovimientosAlmacen",
                      gestion<TfrmGestionMovimientosAlmacen>(this, TfrmGestionMovimientosAlmacen::kSqlMovimientos));
+    registrarVentana("accPresupuestosCliente", gestion<TfrmGestionPresupuestosVenta>(
+                                                   this, TfrmGestionPresupuestosVenta::kSqlPresupuestosVenta));
+    registrarVentana("accPedidosVenta",
+                     gestion<TfrmGestionPedidosVenta>(this, TfrmGestionPedidosVenta::kSqlPedidosVenta));
     registrarVentana("accAlbaranesVenta",
                      gestion<TfrmGestionAlbaranesVenta>(this, TfrmGestionAlbaranesVenta::kSqlAlbaranesVenta));
     registrarVentana("accFacturasVenta",

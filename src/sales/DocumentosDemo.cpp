@@ -8,6 +8,8 @@
 #include "sales/TmdlAlbaranesVenta.h"
 #include "sales/TmdlCobros.h"
 #include "sales/TmdlFacturasVenta.h"
+#include "sales/TmdlPedidosVenta.h"
+#include "sales/TmdlPresupuestosVenta.h"
 
 #include <QDate>
 #include <utility>
@@ -31,20 +33,89 @@ void guardar(fb::Connection &db, ds::RecordSet &cabecera, ds::RecordSet &lineas)
         throw ds::DatasetError(QStringLiteral("No se han podido crear los documentos de demostración."));
 }
 
-template<class Modulo>
-void llenar(Modulo &m, ds::RecordSet &cabecera, const char *cliente, const char *almacen, const QDate &fecha,
-            const Lineas &lineas)
+// A new header with its customer, warehouse (none for quotes) and date, and
+// lines of articles as the line window fills them.
+void llenar(ds::RecordSet &cabecera, ds::RecordSet &lineas, const char *cliente, const char *almacen,
+            const QDate &fecha, const Lineas &articulos)
 {
     cabecera.append();
     cabecera.setValue(QStringLiteral("CLIENTE"), QString::fromLatin1(cliente));
-    cabecera.setValue(QStringLiteral("ALMACEN"), QString::fromLatin1(almacen));
+    if (almacen)
+        cabecera.setValue(QStringLiteral("ALMACEN"), QString::fromLatin1(almacen));
     cabecera.setValue(QStringLiteral("FECHA"), fecha);
-    for (const auto &[articulo, unidades] : lineas) {
-        m.Ventas.append();
-        m.Ventas.setValue(QStringLiteral("ARTICULO"), QString::fromLatin1(articulo));
-        m.Ventas.setValue(QStringLiteral("CANTIDAD"), unidades);
-        m.Ventas.post();
+    for (const auto &[articulo, unidades] : articulos) {
+        lineas.append();
+        lineas.setValue(QStringLiteral("ARTICULO"), QString::fromLatin1(articulo));
+        lineas.setValue(QStringLiteral("CANTIDAD"), unidades);
+        lineas.post();
     }
+}
+
+// The lines of an order or note prepared from another document, as the
+// user leaves them before "Aceptar": the articles named in `cantidades`
+// with that quantity (0: the line is removed), the others as offered.
+void ajustar(ds::RecordSet &lineas, const Lineas &cantidades)
+{
+    for (int i = lineas.rowCount() - 1; i >= 0; --i) {
+        lineas.moveTo(i);
+        const QString articulo = lineas.value(QStringLiteral("ARTICULO")).toString().trimmed();
+        for (const auto &[codigo, unidades] : cantidades) {
+            if (articulo != QLatin1String(codigo))
+                continue;
+            if (unidades == 0) {
+                lineas.remove();
+            } else {
+                lineas.edit();
+                lineas.setValue(QStringLiteral("CANTIDAD"), unidades);
+                lineas.post();
+            }
+        }
+    }
+}
+
+int presupuesto(fb::Connection &db, const char *cliente, const QDate &fecha, const Lineas &lineas)
+{
+    TmdlPresupuestosVenta m(db);
+    m.abrirPresupuesto({});
+    m.abrirLineas({});
+    llenar(m.PresupuestosVenta, m.LineasPresupuestoVenta, cliente, nullptr, fecha, lineas);
+    guardar(db, m.PresupuestosVenta, m.LineasPresupuestoVenta);
+    return m.PresupuestosVenta.value(QStringLiteral("NUMERO")).toInt();
+}
+
+// An order typed by hand.
+QString pedido(fb::Connection &db, const char *cliente, const char *almacen, const QDate &fecha,
+               const char *referencia, const Lineas &lineas)
+{
+    TmdlPedidosVenta m(db);
+    m.abrirPedido({});
+    m.abrirLineas({});
+    llenar(m.PedidosVenta, m.Ventas, cliente, almacen, fecha, lineas);
+    m.PedidosVenta.setValue(QStringLiteral("REFERENCIA"), QString::fromLatin1(referencia));
+    guardar(db, m.PedidosVenta, m.Ventas);
+    return m.claveActual();
+}
+
+// An order made from a quote ("Aprobar"), with the offered lines adjusted.
+QString aprobar(fb::Connection &db, int numero, const char *almacen, const QDate &fecha, const Lineas &cambios = {})
+{
+    TmdlPedidosVenta m(db);
+    m.prepararDesdePresupuesto(numero);
+    m.PedidosVenta.setValue(QStringLiteral("ALMACEN"), QString::fromLatin1(almacen));
+    m.PedidosVenta.setValue(QStringLiteral("FECHA"), fecha);
+    ajustar(m.Ventas, cambios);
+    guardar(db, m.PedidosVenta, m.Ventas);
+    return m.claveActual();
+}
+
+// A delivery note of an order ("Entrega"), with the offered lines adjusted.
+void entregar(fb::Connection &db, const QString &clave, const QDate &fecha, const Lineas &cambios = {})
+{
+    TmdlAlbaranesVenta m(db);
+    m.prepararEntrega(clave);
+    m.AlbaranesVenta.setValue(QStringLiteral("FECHA"), fecha);
+    ajustar(m.Ventas, cambios);
+    guardar(db, m.AlbaranesVenta, m.Ventas);
 }
 
 QString albaran(fb::Connection &db, const char *cliente, const char *almacen, const QDate &fecha, const Lineas &lineas)
@@ -52,7 +123,7 @@ QString albaran(fb::Connection &db, const char *cliente, const char *almacen, co
     TmdlAlbaranesVenta m(db);
     m.abrirAlbaran({});
     m.abrirLineas({});
-    llenar(m, m.AlbaranesVenta, cliente, almacen, fecha, lineas);
+    llenar(m.AlbaranesVenta, m.Ventas, cliente, almacen, fecha, lineas);
     guardar(db, m.AlbaranesVenta, m.Ventas);
     return m.claveActual();
 }
@@ -62,7 +133,7 @@ QString factura(fb::Connection &db, const char *cliente, const char *almacen, co
     TmdlFacturasVenta m(db);
     m.abrirFactura({});
     m.abrirLineas({});
-    llenar(m, m.FacturasVenta, cliente, almacen, fecha, lineas);
+    llenar(m.FacturasVenta, m.Ventas, cliente, almacen, fecha, lineas);
     guardar(db, m.FacturasVenta, m.Ventas);
     return m.claveActual();
 }
@@ -121,6 +192,22 @@ void crearDocumentosDemo(fb::Connection &empresa)
         }
     }
     guardar(empresa, abono.FacturasVenta, abono.Ventas);
+
+    // Quotes: one waiting for the customer, one approved in part (an order
+    // for its hammers only), one approved whole.
+    const int parcial = presupuesto(empresa, "C0002", hoy.addDays(-20), {{"HER002", 3}, {"TOR001", 20}});
+    const int aprobado = presupuesto(empresa, "C0004", hoy.addDays(-18), {{"ELE001", 2}, {"ELE003", 6}});
+    presupuesto(empresa, "C0005", hoy.addDays(-10), {{"JAR001", 4}, {"PIN001", 2}});
+
+    // Orders: the partial approval waits for delivery; the whole one has
+    // been delivered in two notes; one typed by hand is delivered in part.
+    // Their notes come after every other note, in date as in number.
+    aprobar(empresa, parcial, "ALM1", hoy.addDays(-14), {{"TOR001", 0}});
+    const QString entregado = aprobar(empresa, aprobado, "ALM1", hoy.addDays(-12));
+    const QString enCurso = pedido(empresa, "C0006", "ALM1", hoy.addDays(-7), "PED-2231", {{"TOR002", 10}, {"PIN003", 4}});
+    entregar(empresa, entregado, hoy.addDays(-1), {{"ELE003", 4}});
+    entregar(empresa, entregado, hoy);
+    entregar(empresa, enCurso, hoy, {{"TOR002", 6}, {"PIN003", 0}});
 }
 
 } // namespace ventas

@@ -1,10 +1,7 @@
 #include "TfrmAlbaranVenta.h"
 
-#include "platform/dataset/DatasetErrors.h"
-#include "platform/dataset/RecordSet.h"
 #include "sales/TfrmLineaAlbaranVenta.h"
 #include "sales/TmdlAlbaranesVenta.h"
-#include "sales/TmdlCobros.h"
 
 TfrmAlbaranVenta::TfrmAlbaranVenta(QWidget *owner, bool modal, TmdlAlbaranesVenta *modulo)
     : TfrmDocumentoVenta(owner, modal, modulo == nullptr,
@@ -35,8 +32,7 @@ TfrmRegistro *TfrmAlbaranVenta::crearLinea(QWidget *owner)
 void TfrmAlbaranVenta::antesDeGuardar()
 {
     TfrmDocumentoVenta::antesDeGuardar();
-    if (importeEntregado() < 0)
-        throw ds::DatasetError(QStringLiteral("El importe ENTREGADO no puede ser negativo"));
+    comprobarEntregadoSinFactura();
 }
 
 // The amount paid at once is collected once the lines and incidents are
@@ -44,7 +40,5 @@ void TfrmAlbaranVenta::antesDeGuardar()
 void TfrmAlbaranVenta::aplicarDependientes()
 {
     TfrmDocumentoVenta::aplicarDependientes();
-    if (importeEntregado() > 0)
-        TmdlCobros::cobroAlMomento(*datos().connection(), datos().value(QStringLiteral("CLIENTE")).toString().trimmed(),
-                                   QString(), importeEntregado());
+    cobrarEntregadoSinFactura();
 }

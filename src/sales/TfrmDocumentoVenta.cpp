@@ -16,6 +16,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/dataset/RecordSet.h"
 #include "framework/widgets/DBComboBox.h"
+#include "sales/TmdlCobros.h"
 #include "warehouse/TfrmAlmacen.h"
 #include "warehouse/TfrmGestionAlmacenes.h"
 
@@ -56,6 +57,8 @@ void TfrmDocumentoVenta::iniciar(ds::RecordSet &cabecera, ds::RecordSet &lineas)
     crearTotales();
     crearLineas();
     memObservaciones = fw::agregarPestanaComentario(PageControl1, cabecera);
+    if (m_descripcion.presupuesto)
+        return;
     pestanaIncidencias = new incidencias::PestanaIncidencias(*cabecera.connection(), m_descripcion.incidencias,
                                                              [this] { return claveActual(); });
     PageControl1->addTab(pestanaIncidencias, QStringLiteral("INCIDENCIAS"));
@@ -72,32 +75,27 @@ void TfrmDocumentoVenta::reabrir(const QVariant &clave) { abrirDocumento(clave.t
 
 void TfrmDocumentoVenta::crearCabecera()
 {
-    cmbSerie = new fw::DBComboBox(datos(), QStringLiteral("SERIE"), fw::DBComboBox::series(), this);
-    cmbSerie->setObjectName(QStringLiteral("cmbSerie"));
+    const bool presupuesto = m_descripcion.presupuesto;
     txtNumero = cajaSoloLectura("txtNumero", QStringLiteral("NUMERO"));
     txtFecha = nuevaCaja("txtFecha", QStringLiteral("FECHA"));
     txtEstado = cajaSoloLectura("txtEstado", QStringLiteral("ESTADO"));
 
     const Referencia cliente = crearReferencia({
         "txtCliente", QStringLiteral("CLIENTE"), "txtNCliente", QStringLiteral("NCLIENTE"),
-        "BuscarCliente", QStringLiteral("Asignar Cliente"),
+        "BuscarCliente",
+        presupuesto ? QStringLiteral("Asignar un cliente al presupuesto") : QStringLiteral("Asignar Cliente"),
         [](QWidget *owner) { return new TfrmGestionClientes(owner, true); }, TfrmGestionClientes::kSqlClientes,
-        "VerCliente", QStringLiteral("Ver ficha cliente"), [](QWidget *owner) { return new TfrmCliente(owner, true); },
+        "VerCliente", presupuesto ? QStringLiteral("Ver la ficha del cliente") : QStringLiteral("Ver ficha cliente"),
+        [](QWidget *owner) { return new TfrmCliente(owner, true); },
     });
     const Referencia vendedor = crearReferencia({
         "txtVendedor", QStringLiteral("VENDEDOR"), "txtNVendedor", QStringLiteral("NVENDEDOR"),
-        "BuscarVendedor", QStringLiteral("Asignar vendedor"),
+        "BuscarVendedor",
+        presupuesto ? QStringLiteral("Asignar un vendedor al presupuesto") : QStringLiteral("Asignar vendedor"),
         [](QWidget *owner) { return new TfrmGestionVendedores(owner, true); },
         TfrmGestionVendedores::sqlVendedores(),
-        "VerVendedor", QStringLiteral("Ver ficha vendedor"),
+        "VerVendedor", presupuesto ? QStringLiteral("Ver la ficha del vendedor") : QStringLiteral("Ver ficha vendedor"),
         [](QWidget *owner) { return new TfrmVendedor(owner, true); },
-    });
-    const Referencia formaPago = crearReferencia({
-        "txtFormaPago", QStringLiteral("FORMA_PAGO"), "txtNFormaPago", QStringLiteral("NFORMAPAGO"),
-        "BuscarFormaPago", QStringLiteral("Asignar forma de pago"),
-        [](QWidget *owner) { return new TfrmGestionFormasPago(owner, true); }, TfrmGestionFormasPago::kSqlFormasPago,
-        "VerFormaPago", QStringLiteral("Ver frma de pago"),
-        [](QWidget *owner) { return new TfrmFormaPago(owner, true); },
     });
     txtCliente = cliente.codigo;
     txtNCliente = cliente.nombre;
@@ -107,13 +105,36 @@ void TfrmDocumentoVenta::crearCabecera()
     txtNVendedor = vendedor.nombre;
     BuscarVendedor = vendedor.buscar;
     VerVendedor = vendedor.ver;
+    txtSaldoCliente = cajaSoloLectura("txtSaldoCliente", QStringLiteral("SALDOCLIENTE"));
+    cliente.fila->addWidget(new QLabel(QStringLiteral("SALDO"), this));
+    cliente.fila->addWidget(txtSaldoCliente);
+    txtDescuento = nuevaCaja("txtDescuento", QStringLiteral("DESCUENTO"));
+
+    auto *campos = new QFormLayout;
+    cuerpo()->addLayout(campos);
+    if (presupuesto) {
+        campos->addRow(QStringLiteral("NUMERO"),
+                       fw::enFila({txtNumero, new QLabel(QStringLiteral("FECHA"), this), txtFecha,
+                                   new QLabel(QStringLiteral("ESTADO"), this), txtEstado}));
+        campos->addRow(QStringLiteral("CLIENTE"), cliente.fila);
+        campos->addRow(QStringLiteral("VENDEDOR"), vendedor.fila);
+        campos->addRow(QStringLiteral("DESCUENTO"), txtDescuento);
+        return;
+    }
+
+    cmbSerie = new fw::DBComboBox(datos(), QStringLiteral("SERIE"), fw::DBComboBox::series(), this);
+    cmbSerie->setObjectName(QStringLiteral("cmbSerie"));
+    const Referencia formaPago = crearReferencia({
+        "txtFormaPago", QStringLiteral("FORMA_PAGO"), "txtNFormaPago", QStringLiteral("NFORMAPAGO"),
+        "BuscarFormaPago", QStringLiteral("Asignar forma de pago"),
+        [](QWidget *owner) { return new TfrmGestionFormasPago(owner, true); }, TfrmGestionFormasPago::kSqlFormasPago,
+        "VerFormaPago", QStringLiteral("Ver frma de pago"),
+        [](QWidget *owner) { return new TfrmFormaPago(owner, true); },
+    });
     txtFormaPago = formaPago.codigo;
     txtNFormaPago = formaPago.nombre;
     BuscarFormaPago = formaPago.buscar;
     VerFormaPago = formaPago.ver;
-    txtSaldoCliente = cajaSoloLectura("txtSaldoCliente", QStringLiteral("SALDOCLIENTE"));
-    cliente.fila->addWidget(new QLabel(QStringLiteral("SALDO"), this));
-    cliente.fila->addWidget(txtSaldoCliente);
 
     const Referencia almacen = crearReferencia({
         "txtAlmacen", QStringLiteral("ALMACEN"), "txtNAlmacen", QStringLiteral("NALMACEN"),
@@ -126,10 +147,8 @@ void TfrmDocumentoVenta::crearCabecera()
     BuscarAlmacen = almacen.buscar;
     btnBuscarAlmacen = almacen.btnBuscar;
     VerAlmacen = almacen.ver;
-    txtDescuento = nuevaCaja("txtDescuento", QStringLiteral("DESCUENTO"));
     txtDescuentoPP = nuevaCaja("txtDescuentoPP", QStringLiteral("DESCUENTO_PP"));
 
-    auto *campos = new QFormLayout;
     campos->addRow(QStringLiteral("SERIE"),
                    fw::enFila({cmbSerie, new QLabel(QStringLiteral("NUMERO"), this), txtNumero,
                                    new QLabel(QStringLiteral("FECHA"), this), txtFecha,
@@ -141,7 +160,6 @@ void TfrmDocumentoVenta::crearCabecera()
     campos->addRow(QStringLiteral("DESCUENTO"),
                    fw::enFila(
                        {txtDescuento, new QLabel(QStringLiteral("DTO. PRONTO PAGO"), this), txtDescuentoPP}));
-    cuerpo()->addLayout(campos);
 }
 
 // The derived totals, read-only; they follow every line stored or removed.
@@ -159,6 +177,8 @@ void TfrmDocumentoVenta::crearTotales()
         m_filaTotales->addWidget(caja);
     }
     cuerpo()->addLayout(m_filaTotales);
+    if (m_descripcion.presupuesto)
+        return;
 
     // Not a column: what the customer pays when the document is made.
     txtEntregado = new QLineEdit(QStringLiteral("0"), this);
@@ -177,26 +197,35 @@ void TfrmDocumentoVenta::crearTotales()
 void TfrmDocumentoVenta::crearLineas()
 {
     m_lineas->field(QStringLiteral("CANTIDAD")).displayLabel = QStringLiteral("UDS");
+    QStringList hints = m_descripcion.hintsLineas;
+    if (hints.size() != 4)
+        hints = {QStringLiteral("Añadir linea"), QStringLiteral("Modificar linea"), QStringLiteral("Eliminar linea"),
+                 QStringLiteral("Ver linea")};
+    const QString texto = m_descripcion.presupuesto ? QStringLiteral("CONCEPTO") : QStringLiteral("DESCRIPCION");
+    const QStringList columnas = QStringList{QStringLiteral("ARTICULO"), texto,
+                                             QStringLiteral("CANTIDAD"), QStringLiteral("PRECIO"),
+                                             QStringLiteral("DESCUENTO"), QStringLiteral("IMPORTE")}
+                                 + m_descripcion.columnasLineasExtra;
     pestanaLineas = new master::PestanaSatelites(
         *m_lineas,
-        {"accAnnadirLinea", "accModificarLinea", "accEliminarLinea", "accVerLinea", QStringLiteral("Añadir linea"),
-         QStringLiteral("Modificar linea"), QStringLiteral("Eliminar linea"), QStringLiteral("Ver linea"),
-         m_descripcion.preguntaLinea,
-         {QStringLiteral("ARTICULO"), QStringLiteral("DESCRIPCION"), QStringLiteral("CANTIDAD"),
-          QStringLiteral("PRECIO"), QStringLiteral("DESCUENTO"), QStringLiteral("IMPORTE")}},
+        {"accAnnadirLinea", "accModificarLinea", "accEliminarLinea", "accVerLinea", hints.at(0), hints.at(1),
+         hints.at(2), hints.at(3), m_descripcion.preguntaLinea, columnas},
         [this](QWidget *owner) { return crearLinea(owner); }, [] {});
     PageControl1->addTab(pestanaLineas, QStringLiteral("LINEAS"));
 }
 
-// A stored document never changes series or warehouse; the lines of a
-// stored invoice cannot change either.
+// A stored document never changes series, nor warehouse unless it moves no
+// stock; the lines of a stored invoice cannot change either.
 void TfrmDocumentoVenta::aplicarModo()
 {
     const bool alta = modo() == Modo::Annadir;
-    txtAlmacen->setEnabled(alta);
-    BuscarAlmacen->setVisible(alta);
-    btnBuscarAlmacen->setVisible(alta);
     pestanaLineas->setSoloLectura(modo() == Modo::Ver || (m_descripcion.lineasSoloEnAlta && !alta));
+    if (m_descripcion.presupuesto)
+        return;
+    const bool almacen = m_descripcion.almacenSoloEnAlta ? alta : modo() != Modo::Ver;
+    txtAlmacen->setEnabled(almacen);
+    BuscarAlmacen->setVisible(almacen);
+    btnBuscarAlmacen->setVisible(almacen);
     pestanaIncidencias->setSoloLectura(modo() == Modo::Ver);
     lblEntregado->setVisible(alta);
     txtEntregado->setVisible(alta);
@@ -206,6 +235,8 @@ void TfrmDocumentoVenta::aplicarModo()
 
 void TfrmDocumentoVenta::actualizarSerie()
 {
+    if (!cmbSerie)
+        return;
     const bool sinLineas = !m_lineas->isOpen() || m_lineas->isEmpty();
     cmbSerie->setEnabled(modo() == Modo::Annadir && sinLineas && !pestanaIncidencias->hayIncidencias());
 }
@@ -223,7 +254,8 @@ void TfrmDocumentoVenta::alPosicionar()
         datos().refreshLookups();
         if (!filaPreparada())
             abrirLineas(clave);
-        pestanaIncidencias->abrir(clave);
+        if (pestanaIncidencias)
+            pestanaIncidencias->abrir(clave);
     });
     aplicarModo();
 }
@@ -234,7 +266,7 @@ void TfrmDocumentoVenta::alPosicionar()
 void TfrmDocumentoVenta::antesDeGuardar()
 {
     m_entregado = 0;
-    if (modo() != Modo::Annadir)
+    if (modo() != Modo::Annadir || !txtEntregado)
         return;
     const QString texto = txtEntregado->text().trimmed();
     if (texto.isEmpty())
@@ -252,12 +284,29 @@ void TfrmDocumentoVenta::aplicarDependientes()
 {
     if (m_lineas->isOpen())
         m_lineas->applyUpdates();
-    pestanaIncidencias->aplicar(claveActual());
+    if (pestanaIncidencias)
+        pestanaIncidencias->aplicar(claveActual());
+}
+
+void TfrmDocumentoVenta::comprobarEntregadoSinFactura() const
+{
+    if (importeEntregado() < 0)
+        throw ds::DatasetError(QStringLiteral("El importe ENTREGADO no puede ser negativo"));
+}
+
+// In "Aceptar"'s operation, once the lines and incidents are stored: all of
+// it is stored, or none.
+void TfrmDocumentoVenta::cobrarEntregadoSinFactura()
+{
+    if (importeEntregado() > 0)
+        TmdlCobros::cobroAlMomento(*datos().connection(), datos().value(QStringLiteral("CLIENTE")).toString().trimmed(),
+                                   QString(), importeEntregado());
 }
 
 void TfrmDocumentoVenta::cancelarDependientes()
 {
-    pestanaIncidencias->descartar();
+    if (pestanaIncidencias)
+        pestanaIncidencias->descartar();
     if (m_lineas->isOpen())
         m_lineas->cancelUpdates();
 }
@@ -265,5 +314,5 @@ void TfrmDocumentoVenta::cancelarDependientes()
 bool TfrmDocumentoVenta::hayCambiosDependientes() const
 {
     return (m_lineas->isOpen() && m_lineas->hasPendingChanges())
-           || pestanaIncidencias->mdlIncidencias->Incidencias.hasPendingChanges();
+           || (pestanaIncidencias && pestanaIncidencias->mdlIncidencias->Incidencias.hasPendingChanges());
 }

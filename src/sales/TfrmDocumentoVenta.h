@@ -3,6 +3,8 @@
 #include "framework/TfrmRegistro.h"
 #include "incidents/widgets/PestanaIncidencias.h"
 
+#include <QStringList>
+
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -28,6 +30,17 @@ struct DescripcionDocumentoVenta
     // Lines can be added, changed and removed only while the document is
     // new (invoices); otherwise also while it is modified (delivery notes).
     bool lineasSoloEnAlta = false;
+    // The warehouse is chosen only for a new document (delivery notes and
+    // invoices move stock from it); an order may change it later.
+    bool almacenSoloEnAlta = true;
+    // A quote: no series, payment method, warehouse, prompt-payment
+    // discount, incidents nor amount paid at once; its lines are worded
+    // "CONCEPTO" and show what orders have approved.
+    bool presupuesto = false;
+    // Hints of the four line commands (empty: the common ones).
+    QStringList hintsLineas{};
+    // Line columns shown after the common ones (such as CANTIDAD_ENTREGADA).
+    QStringList columnasLineasExtra{};
 };
 
 // The record window the sales documents share: the header (series, number,
@@ -105,6 +118,11 @@ protected:
 
     // The amount typed in "ENTREGADO" when "Aceptar" began (0 outside add mode).
     double importeEntregado() const { return m_entregado; }
+    // Documents that name no invoice (delivery notes, orders): the amount
+    // paid at once must not be negative (money given back against nothing),
+    // and is stored as a collection "COBRADO" of the document's customer.
+    void comprobarEntregadoSinFactura() const;
+    void cobrarEntregadoSinFactura();
     // The row of the totals, for a document that shows more figures.
     QHBoxLayout *filaTotales() const { return m_filaTotales; }
 

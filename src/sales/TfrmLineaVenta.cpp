@@ -20,7 +20,7 @@ TfrmLineaVenta::TfrmLineaVenta(QWidget *owner, bool modal, bool moduloCompartido
                     .titulo = descripcion.titulo,
                     .tabla = descripcion.tabla,
                     .codigoNumerico = true}),
-      m_columnaIva(descripcion.columnaIva)
+      m_descripcion(descripcion)
 {
 }
 
@@ -28,25 +28,25 @@ void TfrmLineaVenta::iniciar(ds::RecordSet &lineas)
 {
     setDatos(lineas);
     txtArticulo = nuevaCaja("txtArticulo", QStringLiteral("ARTICULO"));
-    txtDescripcion = nuevaCaja("txtDescripcion", QStringLiteral("DESCRIPCION"));
+    txtDescripcion = nuevaCaja("txtDescripcion", m_descripcion.columnaTexto);
     txtCantidad = nuevaCaja("txtCantidad", QStringLiteral("CANTIDAD"));
     txtPrecio = nuevaCaja("txtPrecio", QStringLiteral("PRECIO"));
     txtDescuento = nuevaCaja("txtDescuento", QStringLiteral("DESCUENTO"));
     txtImporte = cajaSoloLectura("txtImporte", QStringLiteral("IMPORTE")); // from price, quantity and discount
     memObservaciones = new fw::DBMemo(lineas, QStringLiteral("OBSERVACIONES"), this);
     memObservaciones->setObjectName(QStringLiteral("memObservaciones"));
-    cmbIva = new fw::DBComboBox(lineas, m_columnaIva, fw::DBComboBox::tiposIva(), this);
+    cmbIva = new fw::DBComboBox(lineas, m_descripcion.columnaIva, fw::DBComboBox::tiposIva(), this);
     cmbIva->setObjectName(QStringLiteral("cmbIva"));
 
     auto *campos = new QFormLayout;
     campos->addRow(QStringLiteral("ARTICULO"), crearArticulo());
-    campos->addRow(QStringLiteral("DESCRIPCION"), txtDescripcion);
+    campos->addRow(m_descripcion.columnaTexto, txtDescripcion);
     campos->addRow(QStringLiteral("UDS"), txtCantidad);
     campos->addRow(QStringLiteral("PRECIO"), txtPrecio);
     campos->addRow(QStringLiteral("DESCUENTO"), txtDescuento);
     campos->addRow(QStringLiteral("IMPORTE"), txtImporte);
     campos->addRow(QStringLiteral("IVA"), cmbIva);
-    campos->addRow(QStringLiteral("OBSERVACIONES"), memObservaciones);
+    campos->addRow(m_descripcion.etiquetaObservaciones, memObservaciones);
     cuerpo()->addLayout(campos);
 }
 

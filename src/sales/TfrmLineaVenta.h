@@ -21,6 +21,9 @@ struct DescripcionLineaVenta
     QString titulo;
     QString tabla;
     QString columnaIva = QStringLiteral("P_IVA");
+    // Quote lines: the text is CONCEPTO and the observations read "COMENTARIO".
+    QString columnaTexto = QStringLiteral("DESCRIPCION");
+    QString etiquetaObservaciones = QStringLiteral("OBSERVACIONES");
 };
 
 // The line window the sales documents share: the article with its Buscar
@@ -56,5 +59,5 @@ protected:
 private:
     QHBoxLayout *crearArticulo();
 
-    QString m_columnaIva;
+    DescripcionLineaVenta m_descripcion;
 };

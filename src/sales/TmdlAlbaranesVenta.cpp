@@ -44,6 +44,14 @@ TmdlAlbaranesVenta::TmdlAlbaranesVenta(fb::Connection &empresa, QObject *parent)
 
 TmdlAlbaranesVenta::~TmdlAlbaranesVenta() = default;
 
+void TmdlAlbaranesVenta::prepararEntrega(const QString &pedido)
+{
+    abrirAlbaran({});
+    abrirLineas({});
+    AlbaranesVenta.append();
+    AlbaranesVenta.setValue(QStringLiteral("PEDIDO"), pedido);
+}
+
 // An order's key brings the order's series (the note is numbered in it),
 // customer, warehouse, salesperson, payment method and discounts, and a line
 // for what each order line has still to deliver. Nothing of the order

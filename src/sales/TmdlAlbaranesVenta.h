@@ -29,6 +29,11 @@ public:
     void abrirAlbaran(const QString &clave) { abrirCabecera(clave); }
     void abrirLineas(const QString &clave) { abrirLineasDe(clave); }
 
+    // A new note, not stored, that delivers order `pedido`: the order's
+    // header and its pending quantities, pending in the record sets for the
+    // note window to show. Throws what the rules throw ("PEDIDO no existe").
+    void prepararEntrega(const QString &pedido);
+
 private:
     void AlbaranesVentaPEDIDOValidate(ds::Field &field);
     void AlbaranesVentaFACTURAValidate(ds::Field &field);

@@ -55,11 +55,26 @@ TmdlPedidosVenta::TmdlPedidosVenta(fb::Connection &empresa, QObject *parent)
         PedidosVentaPRESUPUESTOValidate(f);
     };
     PedidosVenta.beforeDelete = [this](ds::RecordSet &set) { PedidosVentaBeforeDelete(set); };
+    // A new line has delivered nothing yet: 0, not empty, so that sums over
+    // the lines (pending = quantity − delivered) count it.
+    Ventas.onNewRecord = [comunes = Ventas.onNewRecord](ds::RecordSet &set) {
+        if (comunes)
+            comunes(set);
+        set.setValue(QStringLiteral("CANTIDAD_ENTREGADA"), 0);
+    };
     Ventas.beforeApplyUpdates = [this](ds::RecordSet &set) { VentasBeforeApplyUpdates(set); };
     Ventas.afterApplyUpdates = [this](ds::RecordSet &set) { VentasAfterApplyUpdates(set); };
 }
 
 TmdlPedidosVenta::~TmdlPedidosVenta() = default;
+
+void TmdlPedidosVenta::prepararDesdePresupuesto(int numero)
+{
+    abrirPedido({});
+    abrirLineas({});
+    PedidosVenta.append();
+    PedidosVenta.setValue(QStringLiteral("PRESUPUESTO"), numero);
+}
 
 void TmdlPedidosVenta::actualizarEstado(fb::Connection &empresa, const QString &clave)
 {

@@ -34,6 +34,12 @@ public:
     void abrirPedido(const QString &clave) { abrirCabecera(clave); }
     void abrirLineas(const QString &clave) { abrirLineasDe(clave); }
 
+    // A new order, not stored, made from quote `numero`: the quote's
+    // customer, salesperson, discount and what of each line is not approved
+    // yet, pending in the record sets for the order window to show. Throws
+    // what the rules throw ("PRESUPUESTO no existe").
+    void prepararDesdePresupuesto(int numero);
+
     // The order's state from its delivered quantities: "ENTREGADO" once
     // they reach the ordered ones, "PARCIAL.ENTREG" while part is
     // delivered, back to "PENDIENTE" from either when nothing is delivered.

@@ -28,6 +28,13 @@ TmdlPresupuestosVenta::TmdlPresupuestosVenta(fb::Connection &empresa, QObject *p
     // Orders move the state while a window may hold the quote: the header it
     // stores later neither names the row by its old state nor writes it back.
     PresupuestosVenta.field(QStringLiteral("ESTADO")).keptByRules = true;
+    // A new line has nothing approved yet: 0, not empty, so that sums over
+    // the lines count it.
+    LineasPresupuestoVenta.onNewRecord = [comunes = LineasPresupuestoVenta.onNewRecord](ds::RecordSet &set) {
+        if (comunes)
+            comunes(set);
+        set.setValue(QStringLiteral("CANTIDAD_APROBADA"), 0);
+    };
     LineasPresupuestoVenta.afterApplyUpdates = [this](ds::RecordSet &set) {
         LineasPresupuestoVentaAfterApplyUpdates(set);
     };

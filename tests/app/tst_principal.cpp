@@ -332,6 +332,8 @@ const VentanaEmpresa kVentanasEmpresa[] = {
     {"accArticulos", "TfrmGestionArticulos", "ARTICULOS"},
     {"accAlmacenes", "TfrmGestionAlmacenes", "ALMACENES"},
     {"accMovimientosAlmacen", "TfrmGestionMovimientosAlmacen", "MOVIMIENTOS DE ALMACEN"},
+    {"accPresupuestosCliente", "TfrmGestionPresupuestosVenta", "PRESUPUESTOS DE VENTA"},
+    {"accPedidosVenta", "TfrmGestionPedidosVenta", "PEDIDOS DE VENTA"},
     {"accAlbaranesVenta", "TfrmGestionAlbaranesVenta", "ALBARANES DE VENTA"},
     {"accFacturasVenta", "TfrmGestionFacturasVenta", "FACTURAS DE VENTA"},
     {"accCobros", "TfrmGestionCobros", "COBROS"},

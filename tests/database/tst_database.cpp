@@ -251,6 +251,7 @@ private slots:
     void demoCodesNameExistingRows();
     void demoArticlesUseTheSystemsRates();
     void demoTextsFitTheCharacterSet();
+    void demoQuotesAndOrdersAgree();
 
 private:
     QString databasePath(const QString &which) const;
@@ -748,6 +749,46 @@ void TestDatabase::demoArticlesUseTheSystemsRates()
         QVERIFY2(surcharge.contains(qRound(vat)) && qRound(vat) == vat, qPrintable(row[0].toString()));
         QCOMPARE(row[2].toDouble(), surcharge.value(qRound(vat)));
     }
+}
+
+// The figures quotes and orders keep by difference match the documents that
+// moved them, and every state of the two cycles can be seen.
+void TestDatabase::demoQuotesAndOrdersAgree()
+{
+    fb::Connection connection;
+    connection.open(databasePath(QStringLiteral("empresa")));
+    const auto differing = [&connection](const char *sql) {
+        QStringList rows;
+        for (const QVariantList &row : connection.query(QString::fromLatin1(sql)).rows)
+            if (qAbs(row[1].toDouble() - row[2].toDouble()) >= 0.005)
+                rows << row[0].toString().trimmed();
+        return rows;
+    };
+    // Pending deliveries: what the orders still owe of each article.
+    QCOMPARE(differing("SELECT a.CODIGO, a.PDTE_ENTREGAR, (SELECT COALESCE(SUM(l.CANTIDAD - l.CANTIDAD_ENTREGADA), 0)"
+                       " FROM LINEA_PEDIDO_VENTA l WHERE l.ARTICULO = a.CODIGO) FROM ARTICULO a"),
+             QStringList());
+    // Delivered: what the notes of the order carry of the line's article.
+    QCOMPARE(differing("SELECT l.PEDIDO || l.ARTICULO, l.CANTIDAD_ENTREGADA, (SELECT COALESCE(SUM(n.CANTIDAD), 0)"
+                       " FROM LINEA_ALBARAN_VENTA n JOIN ALBARAN_VENTA a ON a.SERIE || LPAD(a.NUMERO, 9) = n.ALBARAN"
+                       " WHERE a.PEDIDO = l.PEDIDO AND n.ARTICULO = l.ARTICULO) FROM LINEA_PEDIDO_VENTA l"),
+             QStringList());
+    // Approved: what the orders made from the quote ordered of the line's article.
+    QCOMPARE(differing("SELECT l.PRESUPUESTO || l.ARTICULO, l.CANTIDAD_APROBADA, (SELECT COALESCE(SUM(o.CANTIDAD), 0)"
+                       " FROM LINEA_PEDIDO_VENTA o JOIN PEDIDO_VENTA p ON p.SERIE || LPAD(p.NUMERO, 9) = o.PEDIDO"
+                       " WHERE p.PRESUPUESTO = l.PRESUPUESTO AND o.ARTICULO = l.ARTICULO)"
+                       " FROM LINEA_PRESUPUESTO_VENTA l"),
+             QStringList());
+    const auto states = [&connection](const char *sql) {
+        QStringList list;
+        for (const QVariantList &row : connection.query(QString::fromLatin1(sql)).rows)
+            list << row[0].toString().trimmed();
+        return list;
+    };
+    QCOMPARE(states("SELECT DISTINCT ESTADO FROM PRESUPUESTO_VENTA ORDER BY 1"),
+             (QStringList{"APROBADO", "PARCIAL.APROB", "PENDIENTE"}));
+    QCOMPARE(states("SELECT DISTINCT ESTADO FROM PEDIDO_VENTA ORDER BY 1"),
+             (QStringList{"ENTREGADO", "PARCIAL.ENTREG", "PENDIENTE"}));
 }
 
 // A character outside WIN1252 would be stored as '?' without any error.

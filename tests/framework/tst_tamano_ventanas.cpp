@@ -156,8 +156,8 @@ void TstTamanoVentanas::ventanasDeConsulta_data()
     for (const char *orden :
          {"accEmpresas", "accUsuarios", "accFormasPago", "accCuentasBancarias", "acVendedores", "accREspCompras",
           "accRespAlmacen", "accClientes", "accProveedores", "accFamilias", "accArticulos", "accAlmacenes",
-          "accMovimientosAlmacen", "accAlbaranesVenta", "accIncidenciasCompra", "accIncidenciasVenta",
-          "accRegistrosFiscales"})
+          "accMovimientosAlmacen", "accPresupuestosCliente", "accPedidosVenta", "accAlbaranesVenta",
+          "accIncidenciasCompra", "accIncidenciasVenta", "accRegistrosFiscales"})
         QTest::newRow(orden) << orden;
 }
 
@@ -185,7 +185,8 @@ void TstTamanoVentanas::fichas_data()
     QTest::addColumn<QString>("ventana"); // a browse command whose "Nuevo" opens it, or the window itself
     for (const char *orden : {"accEmpresas", "accUsuarios", "accFormasPago", "accCuentasBancarias", "acVendedores",
                               "accREspCompras", "accRespAlmacen", "accClientes", "accProveedores", "accFamilias",
-                              "accArticulos", "accAlmacenes", "accMovimientosAlmacen", "accAlbaranesVenta"})
+                              "accArticulos", "accAlmacenes", "accMovimientosAlmacen", "accPresupuestosCliente",
+                              "accPedidosVenta", "accAlbaranesVenta"})
         QTest::newRow(orden) << orden;
     for (const char *ficha : {"TfrmNota", "TfrmPersona", "TfrmDireccion", "TfrmLineaAlbaranVenta", "TfrmIncidencia"})
         QTest::newRow(ficha) << ficha;

@@ -4,6 +4,7 @@
 #include "platform/dataset/RecordSet.h"
 #include "sales/TfrmAlbaranVenta.h"
 #include "sales/TfrmFacturaVenta.h"
+#include "sales/TfrmPedidoVenta.h"
 
 #include <QDialog>
 #include <functional>
@@ -35,6 +36,7 @@ struct DocumentoIncidencia
 
 // One line per document kind whose record window exists.
 const DocumentoIncidencia kDocumentos[] = {
+    {QStringLiteral("V"), QStringLiteral("P"), visor<TfrmPedidoVenta>},
     {QStringLiteral("V"), QStringLiteral("A"), visor<TfrmAlbaranVenta>},
     {QStringLiteral("V"), QStringLiteral("F"), visor<TfrmFacturaVenta>},
 };
