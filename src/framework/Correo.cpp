@@ -100,7 +100,10 @@ QString Correo::textoFallo(int codigo, const QString &salidaError)
     QString texto = codigo == 3
                         ? QStringLiteral("No hay ningún programa de correo instalado o configurado en este equipo.")
                         : QStringLiteral("El programa de correo no pudo preparar el mensaje (código %1).").arg(codigo);
-    const QString detalle = salidaError.trimmed();
+    // The command's own last word on it: xdg-email writes a line for every
+    // program it tried before its summary.
+    const QStringList lineas = salidaError.split(u'\n', Qt::SkipEmptyParts);
+    const QString detalle = lineas.isEmpty() ? QString() : lineas.constLast().trimmed().left(300);
     if (!detalle.isEmpty())
         texto += u'\n' + detalle;
     return texto;

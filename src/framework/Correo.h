@@ -65,7 +65,7 @@ public:
                          std::function<void(const QString &error)> alTerminar = {});
 
     // What the user reads when the command ended with `codigo` (xdg-email's
-    // exit codes), with what it wrote to its error output.
+    // exit codes), with the last line it wrote to its error output.
     static QString textoFallo(int codigo, const QString &salidaError);
 };
 

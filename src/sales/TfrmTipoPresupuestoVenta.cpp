@@ -25,6 +25,9 @@ TfrmTipoPresupuestoVenta::TfrmTipoPresupuestoVenta(QWidget *owner, int numero, c
     rbPresupuesto->setChecked(true);
     rbProforma = new QRadioButton(QStringLiteral("FACTURA FROFORMA"), tipo);
     rbProforma->setObjectName(QStringLiteral("rbProforma"));
+    // The choice is all there is to fill: Enter on it is "OK".
+    for (QRadioButton *opcion : {rbPresupuesto, rbProforma})
+        opcion->setProperty(ui::EnterAsTab::kEnterPulsaDefecto, true);
     auto *opciones = new QVBoxLayout(tipo);
     opciones->addWidget(rbPresupuesto);
     opciones->addWidget(rbProforma);
@@ -42,6 +45,8 @@ TfrmTipoPresupuestoVenta::TfrmTipoPresupuestoVenta(QWidget *owner, int numero, c
     layout->addWidget(tipo);
     layout->addLayout(m_botones);
     rbPresupuesto->setFocus();
+    // Wide enough for the whole caption.
+    resize(340, 0);
 
     m_clientes = &impresion::prepararDocumento(m_datos, doc::presupuestosVenta(), presupuestos->PresupuestosVenta,
                                                presupuestos->LineasPresupuestoVenta,

@@ -66,7 +66,7 @@ done
 sleep "${ESPERA_CORREO:-0}"
 pdftotext -layout "$adjunto" "$destino.tmp/texto"
 mv "$destino.tmp" "$destino"
-echo "sin programa de correo" >&2
+printf 'probado firefox\nsin programa de correo\n' >&2
 exit "${SALIDA_CORREO:-0}"
 )";
 
@@ -301,7 +301,8 @@ private slots:
         }
     }
 
-    // Failures of the hand-off reach the standard error box in Spanish.
+    // Failures of the hand-off reach the standard error box in Spanish, with
+    // the command's last line of explanation.
     void fallo_data()
     {
         QTest::addColumn<QByteArray>("orden");

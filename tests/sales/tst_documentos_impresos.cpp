@@ -419,6 +419,21 @@ private slots:
         QCOMPARE(texto.contains(QStringLiteral("PRESUPUESTO")), !proforma);
     }
 
+    // From the keyboard: the arrows choose, Enter is "OK".
+    void presupuestoConTeclado()
+    {
+        alAbrirse<TfrmImprimirPresupuestoVenta>([](TfrmImprimirPresupuestoVenta &tipo) {
+            QApplication::setActiveWindow(&tipo);
+            tipo.rbPresupuesto->setFocus();
+            QTest::keyClick(tipo.rbPresupuesto, Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        Impresion impresion;
+        alImprimir(impresion, QStringLiteral("proforma_teclado"));
+        TfrmImprimirPresupuestoVenta(nullptr, 12).Imprimir();
+        QCOMPARE(impresion.informe, QStringLiteral("Factura_Proforma"));
+    }
+
     void presupuestoCancelado()
     {
         alAbrirse<TfrmImprimirPresupuestoVenta>([](TfrmImprimirPresupuestoVenta &tipo) { tipo.btnCancel->click(); });
