@@ -427,6 +427,8 @@ private slots:
             tipo.rbPresupuesto->setFocus();
             QTest::keyClick(tipo.rbPresupuesto, Qt::Key_Down);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            // Should Enter do nothing, the test ends instead of waiting.
+            QTimer::singleShot(3000, &tipo, &QDialog::reject);
         });
         Impresion impresion;
         alImprimir(impresion, QStringLiteral("proforma_teclado"));
