@@ -1,6 +1,7 @@
 #include "ImpresionVenta.h"
 
 #include "fiscal/AlmacenRegistros.h"
+#include "framework/Correo.h"
 #include "framework/DatosImpresion.h"
 #include "platform/dataset/RecordSet.h"
 #include "platform/firebird/FbConnection.h"
@@ -45,18 +46,32 @@ QString copiasDe(ds::RecordSet &clientes)
     return QString::number(copias >= 1 ? copias : 1);
 }
 
+QString correoDe(ds::RecordSet &clientes)
+{
+    if (!clientes.isOpen())
+        clientes.open();
+    return clientes.isEmpty() ? QString() : fw::Correo::destinatario(clientes.value(QStringLiteral("EMAIL")));
+}
+
 ds::RecordSet &prepararDocumento(fw::DatosImpresion &datos, const doc::Familia &familia, ds::RecordSet &cabecera,
                                  ds::RecordSet &lineas, const QString &conexionCabecera,
                                  const QString &conexionLineas, const QString &clave)
 {
-    const doc::PartesClave partes = doc::partes(clave);
     cabecera.close();
-    cabecera.open(QStringLiteral("SELECT * FROM %1 WHERE SERIE = ? AND NUMERO = ?").arg(familia.cabecera),
-                  {partes.serie, partes.numero});
+    QVariant enlace = clave;
+    if (familia.conSerie) {
+        const doc::PartesClave partes = doc::partes(clave);
+        cabecera.open(QStringLiteral("SELECT * FROM %1 WHERE SERIE = ? AND NUMERO = ?").arg(familia.cabecera),
+                      {partes.serie, partes.numero});
+    } else {
+        // Quotes are named by their bare number, in the header and in the lines.
+        enlace = clave.trimmed().toInt();
+        cabecera.open(QStringLiteral("SELECT * FROM %1 WHERE NUMERO = ?").arg(familia.cabecera), {enlace});
+    }
     datos.agregar(conexionCabecera, cabecera);
 
     lineas.close();
-    lineas.setCommandText(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(familia.lineas, familia.enlace), {clave});
+    lineas.setCommandText(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(familia.lineas, familia.enlace), {enlace});
     // In the order they were typed: the database gives no order of its own.
     lineas.setIndexField(QStringLiteral("CODIGO"));
     datos.agregar(conexionLineas, lineas);

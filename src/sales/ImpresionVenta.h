@@ -33,12 +33,18 @@ void prepararTiposIva(ds::RecordSet &destino, const doc::Cifras &cifras);
 // N_COPIAS when it is 1 or more; "1" when it is not, or there is no customer.
 QString copiasDe(ds::RecordSet &clientes);
 
+// The address a document of this customer is mailed to: the customer's
+// EMAIL when there is one that can be handed to the mail program; empty
+// (the user types it) otherwise, or when there is no customer.
+QString correoDe(ds::RecordSet &clientes);
+
 // The common part of a printed sales document of `familia` with its key:
 // the header opened at once on the document (`cabecera`, under
 // `conexionCabecera`), its lines by line number (`lineas`, under
 // `conexionLineas`, left for the engine to open), the customer
 // ("Listado_Clientes") and the VAT table ("Listado_Tipos_Iva"). Returns the
 // customer's record set. A key that names no document prints an empty one.
+// A family without series (quotes) takes the number as its key.
 ds::RecordSet &prepararDocumento(fw::DatosImpresion &datos, const doc::Familia &familia, ds::RecordSet &cabecera,
                                  ds::RecordSet &lineas, const QString &conexionCabecera,
                                  const QString &conexionLineas, const QString &clave);

@@ -8,6 +8,7 @@
 
 #include "sales/TfrmImprimirFacturaVenta.h"
 #include "sales/TfrmListadoFacturasVenta.h"
+#include "sales/TfrmMailingFacturaVenta.h"
 
 #include <QAction>
 
@@ -40,6 +41,9 @@ TfrmGestionFacturasVenta::TfrmGestionFacturasVenta(QWidget *owner, bool modal)
     setDatos(mdlFacturasVenta->FacturasVenta);
     accImprimir = agregarComando("accImprimir", QStringLiteral("&Imprimir"), Habilitado::ConFila, [this] {
         TfrmImprimirFacturaVenta(this, mdlFacturasVenta->claveActual()).Imprimir();
+    });
+    accEmail = agregarComando("accEmail", QStringLiteral("Emai&l"), Habilitado::ConFila, [this] {
+        TfrmMailingFacturaVenta(this, mdlFacturasVenta->claveActual()).Enviar();
     });
     setListado([this] { TfrmListadoFacturasVenta(this).exec(); });
     accGenerar = agregarComando("accGenerar", QStringLiteral("&Generar"), Habilitado::Siempre,

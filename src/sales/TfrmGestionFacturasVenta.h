@@ -7,7 +7,8 @@ class TmdlFacturasVenta;
 // Browse window of the sales invoices; in select mode it hands back the
 // chosen invoice's document key. The invoice window stores what it shows
 // itself. "Generar" invoices pending delivery notes in a batch; "Abonar"
-// makes the credit note of the current invoice.
+// makes the credit note of the current invoice; "Emai&l" hands it to the
+// user's mail program as "Factura.pdf".
 class TfrmGestionFacturasVenta final : public TfrmGestion
 {
     Q_OBJECT
@@ -18,6 +19,7 @@ public:
 
     TmdlFacturasVenta *mdlFacturasVenta;
     QAction *accImprimir;
+    QAction *accEmail;
     QAction *accGenerar;
     QAction *Abonar;
 

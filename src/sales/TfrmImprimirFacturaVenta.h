@@ -24,6 +24,10 @@ public:
     // The print dialog, modal; returns when it has closed.
     void Imprimir();
 
+    // What the report reads, for the mailing window, which sends the same.
+    const rpt::Conexiones &conexiones() const { return m_datos.conexiones(); }
+    ds::RecordSet &clientes() { return *m_clientes; }
+
     TmdlFacturasVenta *facturas;
 
 private:

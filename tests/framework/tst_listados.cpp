@@ -21,6 +21,8 @@
 #include "sales/TfrmListadoAlbaranesVenta.h"
 #include "sales/TfrmListadoCobros.h"
 #include "sales/TfrmListadoFacturasVenta.h"
+#include "sales/TfrmListadoPedidosVenta.h"
+#include "sales/TfrmListadoPresupuestosVenta.h"
 #include "warehouse/TfrmEtiquetasArticulos.h"
 #include "warehouse/TfrmListadoAlmacenes.h"
 #include "warehouse/TfrmListadoArticulos.h"
@@ -66,6 +68,8 @@ TfrmListado *crearVentana(const QString &nombre)
         {QStringLiteral("albaranes"), fabrica<TfrmListadoAlbaranesVenta>()},
         {QStringLiteral("facturas"), fabrica<TfrmListadoFacturasVenta>()},
         {QStringLiteral("cobros"), fabrica<TfrmListadoCobros>()},
+        {QStringLiteral("presupuestos"), fabrica<TfrmListadoPresupuestosVenta>()},
+        {QStringLiteral("pedidos"), fabrica<TfrmListadoPedidosVenta>()},
     };
     return ventanas.value(nombre)();
 }
@@ -186,6 +190,29 @@ private slots:
             << "facturas" << QStringList{"txtHastaFECHA=31/12/2026", "txtDesdeCLIENTE=C1", "cboSERIE=A"}
             << QStringList() << "Listado_Facturas_Venta"
             << "SELECT * FROM FACTURA_VENTA WHERE (FECHA <= '2026-12-31') AND (CLIENTE >= 'C1') AND (SERIE = 'A')";
+        // Quotes have no series; every state of a quote or an order has its
+        // box, so clearing them all lists nothing.
+        QTest::newRow("presupuestos")
+            << "presupuestos" << QStringList{"txtDesdeFECHA=1/3/2026", "txtDesdeCLIENTE=C1", "txtHastaCLIENTE=C2"}
+            << QStringList{"chkPASADO"} << "Listado_Presupuestos_Venta"
+            << "SELECT * FROM PRESUPUESTO_VENTA WHERE (FECHA >= '2026-03-01') AND (CLIENTE >= 'C1') "
+               "AND (CLIENTE <= 'C2') AND (ESTADO <> 'PASADO')";
+        QTest::newRow("presupuestos sin ningún estado")
+            << "presupuestos" << QStringList()
+            << QStringList{"chkPENDIENTE", "chkPASADO", "chkAPROBADO", "chkPARCIAL.APROB", "chkRECHAZADO"}
+            << "Listado_Presupuestos_Venta"
+            << "SELECT * FROM PRESUPUESTO_VENTA WHERE (ESTADO <> 'PENDIENTE') AND (ESTADO <> 'PASADO') "
+               "AND (ESTADO <> 'APROBADO') AND (ESTADO <> 'PARCIAL.APROB') AND (ESTADO <> 'RECHAZADO')";
+        QTest::newRow("pedidos")
+            << "pedidos" << QStringList{"txtHastaFECHA=31/3/2026", "txtHastaCLIENTE=C9", "cboSERIE=B"}
+            << QStringList{"chkENTREGADO"} << "Listado_Pedidos_Venta"
+            << "SELECT * FROM PEDIDO_VENTA WHERE (FECHA <= '2026-03-31') AND (CLIENTE <= 'C9') AND (SERIE = 'B') "
+               "AND (ESTADO <> 'ENTREGADO')";
+        QTest::newRow("pedidos sin ningún estado")
+            << "pedidos" << QStringList() << QStringList{"chkPENDIENTE", "chkENTREGADO", "chkPARCIAL.ENTREG"}
+            << "Listado_Pedidos_Venta"
+            << "SELECT * FROM PEDIDO_VENTA WHERE (ESTADO <> 'PENDIENTE') AND (ESTADO <> 'ENTREGADO') "
+               "AND (ESTADO <> 'PARCIAL.ENTREG')";
         QTest::newRow("cobros por vencimiento")
             << "cobros"
             << QStringList{"txtDesdeFECHA_VENCIMIENTO=1/4/2026", "txtDesdeCLIENTE=C1", "txtHastaCLIENTE=C2",
@@ -318,7 +345,7 @@ private slots:
         QVERIFY(listado->isVisible());
     }
 
-    // The mailing project ships as well, loadable even before it has reports.
+    // The mailing project ships as well.
     void proyectoDeCorreo()
     {
         const QString fichero = QFINDTESTDATA("../../reports/ListadosDrelmo.rav");
@@ -404,6 +431,29 @@ private slots:
                                                            "116,00 96,00",
                            "Total facturas: 1"}
             << QStringList{} << QStringList();
+        const QString presupuesto =
+            "INSERT INTO PRESUPUESTO_VENTA (NUMERO, ESTADO, FECHA, CLIENTE, DESCUENTO, BASE1, BASE2, BASE3, BASE4, "
+            "PIVA1, PIVA2, PIVA3, PIVA4, PRE1, PRE2, PRE3, PRE4) VALUES (%1, '%2', '2026-03-05', 'C1', 0, %3, 0, 0, 0, "
+            "16, 7, 4, 0, 0, 0, 0, 0)";
+        QTest::newRow("presupuestos")
+            << "presupuestos"
+            << QStringList{cliente, presupuesto.arg(12).arg("PENDIENTE").arg(100),
+                           presupuesto.arg(3).arg("RECHAZADO").arg(50), presupuesto.arg(4).arg("PASADO").arg(1000)}
+            << QStringList{}
+            << QStringList{"LISTADO DE PRESUPUESTOS DE VENTA",
+                           "000000012 05/03/2026 C1 Bar Pepe PENDIENTE 100,00 16,00 0,00 116,00",
+                           "Total presupuestos: 3", "1.150,00 184,00 0,00 1.334,00"}
+            << QStringList{"SERIE"} << QStringList{"000000003", "000000004", "000000012"};
+        QTest::newRow("pedidos")
+            << "pedidos"
+            << QStringList{cliente, documento.arg("PEDIDO_VENTA", "A").arg(9).arg("PARCIAL.ENTREG").arg(200),
+                           documento.arg("PEDIDO_VENTA", "A").arg(8).arg("ENTREGADO").arg(10),
+                           documento.arg("PEDIDO_VENTA", "B").arg(1).arg("PENDIENTE").arg(30)}
+            << QStringList{"cboSERIE=A"}
+            << QStringList{"LISTADO DE PEDIDOS DE VENTA",
+                           "A 000000009 05/03/2026 C1 Bar Pepe PARCIAL.ENTREG 200,00 32,00 8,00 240,00",
+                           "Total pedidos: 2", "210,00 33,60 8,40 252,00"}
+            << QStringList{"B 000000001"} << QStringList{"A 000000008", "A 000000009"};
         QTest::newRow("cobros")
             << "cobros"
             << QStringList{cliente,

@@ -6,6 +6,9 @@
 // words, the QR of an invoice issued under VERI*FACTU as a reader gets it
 // from the printed page; and the copies each starts with.
 //
+// The quote (as itself and as a pro-forma invoice) and the order print
+// the same way, each with what it has of its own.
+//
 // Set VANTREL_PDF_PRUEBAS to a folder to keep the PDFs for a look.
 #include "LectorQr.h"
 #include "ProgramaPrueba.h"
@@ -18,6 +21,8 @@
 #include "sales/TfrmImprimirAlbaranVenta.h"
 #include "sales/TfrmImprimirCobro.h"
 #include "sales/TfrmImprimirFacturaVenta.h"
+#include "sales/TfrmImprimirPedidoVenta.h"
+#include "sales/TfrmImprimirPresupuestoVenta.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -35,6 +40,7 @@ namespace {
 const QString kFactura = doc::clave(QStringLiteral("A"), 27);
 const QString kAbono = doc::clave(QStringLiteral("A"), 28);
 const QString kAlbaran = doc::clave(QStringLiteral("B"), 5);
+const QString kPedido = doc::clave(QStringLiteral("C"), 8);
 
 // What one run of the print dialog was asked for, and what it printed.
 struct Impresion
@@ -140,6 +146,24 @@ class TstDocumentosImpresos : public QObject, private testsupport::ProgramaPrueb
             ejecutar(sql, {1, clave, QStringLiteral("ART1"), QStringLiteral("Tornillo hexagonal M8"), 10.0, 1.5, 0.0,
                            16.0});
         }
+        // Quote 12 and order C/8 with the same lines.
+        ejecutar(QStringLiteral("INSERT INTO PRESUPUESTO_VENTA (NUMERO, ESTADO, FECHA, CLIENTE, DESCUENTO, OBSERVACIONES, "
+                                "BASE1, BASE2, BASE3, BASE4, PIVA1, PIVA2, PIVA3, PIVA4, PRE1, PRE2, PRE3, PRE4) VALUES "
+                                "(12, 'PENDIENTE', '2026-03-02', 'C1', 0, 'Válido 30 días.', 15, 7.65, 0, 0, 16, 7, 4, "
+                                "0, 0, 0, 0, 0)"));
+        ejecutar(cabecera.arg(QStringLiteral("PEDIDO_VENTA")), {QStringLiteral("C"), 8, QVariant(QString()), 15.0, 7.65});
+        ejecutar(QStringLiteral("UPDATE PEDIDO_VENTA SET REFERENCIA = 'REF-77', FECHA_ENTREGA = '2026-03-20'"));
+        const QString lineaPresupuesto = QStringLiteral(
+            "INSERT INTO LINEA_PRESUPUESTO_VENTA (CODIGO, PRESUPUESTO, ARTICULO, CONCEPTO, CANTIDAD, PRECIO, DESCUENTO, "
+            "CANTIDAD_APROBADA, P_IVA, P_RE) VALUES (?, 12, ?, ?, ?, ?, ?, 0, ?, 0)");
+        ejecutar(lineaPresupuesto, {2, QStringLiteral("ART2"), QStringLiteral("Cola blanca 1 kg"), 2.0, 4.25, 10.0, 7.0});
+        ejecutar(lineaPresupuesto, {1, QStringLiteral("ART1"), QStringLiteral("Tornillo hexagonal M8"), 10.0, 1.5, 0.0, 16.0});
+        const QString lineaPedido = QStringLiteral(
+            "INSERT INTO LINEA_PEDIDO_VENTA (CODIGO, PEDIDO, ARTICULO, DESCRIPCION, CANTIDAD, PRECIO, DESCUENTO, "
+            "CANTIDAD_ENTREGADA, PIVA, PRE) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, 0)");
+        ejecutar(lineaPedido, {2, kPedido, QStringLiteral("ART2"), QStringLiteral("Cola blanca 1 kg"), 2.0, 4.25, 10.0, 7.0});
+        ejecutar(lineaPedido, {1, kPedido, QStringLiteral("ART1"), QStringLiteral("Tornillo hexagonal M8"), 10.0, 1.5, 0.0,
+                               16.0});
         const QString cobro = QStringLiteral("INSERT INTO COBRO (NUMERO, FACTURA, CLIENTE, FECHA_EMISION, "
                                              "FECHA_VENCIMIENTO, ESTADO, IMPORTE, CUENTA) VALUES (?, ?, ?, "
                                              "'2026-03-10', ?, 'PENDIENTE', ?, 'B1')");
@@ -344,6 +368,102 @@ private slots:
                                      "ART1 Tornillo hexagonal M8 10,00 1,50 15,00", "15,00 16,00 2,40",
                                      "7,65 7,00 0,54", "TOTAL ALBARAN 25,59", "Observaciones:",
                                      "Entregar por la tarde.", "Página 1 de 1"})
+            QVERIFY2(texto.contains(QString::fromUtf8(esperado)), qPrintable(QString::fromUtf8(esperado) + u'\n' + texto));
+        QVERIFY(!texto.contains(QStringLiteral("VENCIMIENTOS")));
+    }
+
+    // The quote's "TIPO": the quote itself (chosen at first) or the same
+    // data titled as a pro-forma invoice; both with the customer's copies.
+    void presupuesto_data()
+    {
+        QTest::addColumn<bool>("proforma");
+        QTest::addColumn<QString>("informe");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("presupuesto") << false << "Presupuesto_Venta" << "PRESUPUESTO" << "TOTAL PRESUPUESTO 25,59";
+        QTest::newRow("proforma") << true << "Factura_Proforma" << "FACTURA FROFORMA" << "TOTAL FACTURA 25,59";
+    }
+
+    void presupuesto()
+    {
+        QFETCH(bool, proforma);
+        QFETCH(QString, informe);
+        QFETCH(QString, titulo);
+        QFETCH(QString, total);
+        bool presupuestoPrimero = false;
+        alAbrirse<TfrmImprimirPresupuestoVenta>([&](TfrmImprimirPresupuestoVenta &tipo) {
+            presupuestoPrimero = tipo.rbPresupuesto->isChecked() && !tipo.rbProforma->isChecked();
+            (proforma ? tipo.rbProforma : tipo.rbPresupuesto)->setChecked(true);
+            tipo.btnOK->click();
+        });
+        Impresion impresion;
+        alImprimir(impresion, informe);
+        TfrmImprimirPresupuestoVenta ventana(nullptr, 12);
+        ventana.Imprimir();
+        guardarParaMirar(impresion);
+
+        QVERIFY(presupuestoPrimero);
+        QCOMPARE(ventana.result(), int(QDialog::Accepted));
+        QCOMPARE(impresion.informe, informe);
+        QCOMPARE(impresion.copias, QStringLiteral("3"));
+        QCOMPARE(dialogos().errors, QStringList());
+        const QString texto = impresion.texto();
+        for (const QString &esperado :
+             {titulo, QStringLiteral("Número 000000012"), QStringLiteral("02/03/2026"), QStringLiteral("Ferretería López"),
+              QStringLiteral("Comercial Peñalara"), QStringLiteral("ART1 Tornillo hexagonal M8 10,00 1,50 15,00"),
+              QStringLiteral("ART2 Cola blanca 1 kg 2,00 4,25 10,00 7,65"), QStringLiteral("15,00 16,00 2,40 0,00 0,00"),
+              QStringLiteral("22,65 2,94 0,00"), total, QStringLiteral("Válido 30 días.")})
+            QVERIFY2(texto.contains(esperado), qPrintable(esperado + u'\n' + texto));
+        QVERIFY(!texto.contains(QStringLiteral("VENCIMIENTOS")));
+        QVERIFY(!texto.contains(QStringLiteral("Forma de pago")));
+        QCOMPARE(texto.contains(QStringLiteral("PRESUPUESTO")), !proforma);
+    }
+
+    // From the keyboard: the arrows choose, Enter is "OK".
+    void presupuestoConTeclado()
+    {
+        alAbrirse<TfrmImprimirPresupuestoVenta>([](TfrmImprimirPresupuestoVenta &tipo) {
+            QApplication::setActiveWindow(&tipo);
+            tipo.rbPresupuesto->setFocus();
+            QTest::keyClick(tipo.rbPresupuesto, Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            // Should Enter do nothing, the test ends instead of waiting.
+            QTimer::singleShot(3000, &tipo, &QDialog::reject);
+        });
+        Impresion impresion;
+        alImprimir(impresion, QStringLiteral("proforma_teclado"));
+        TfrmImprimirPresupuestoVenta(nullptr, 12).Imprimir();
+        QCOMPARE(impresion.informe, QStringLiteral("Factura_Proforma"));
+    }
+
+    void presupuestoCancelado()
+    {
+        alAbrirse<TfrmImprimirPresupuestoVenta>([](TfrmImprimirPresupuestoVenta &tipo) { tipo.btnCancel->click(); });
+        Impresion impresion;
+        alImprimir(impresion, QStringLiteral("nada"));
+        TfrmImprimirPresupuestoVenta ventana(nullptr, 12);
+        ventana.Imprimir();
+        QCOMPARE(ventana.result(), int(QDialog::Rejected));
+        QVERIFY(!impresion.abierto);
+    }
+
+    // The order, on the invoice's layout, with the customer's reference,
+    // the expected delivery date and the warehouse.
+    void pedido()
+    {
+        Impresion impresion;
+        alImprimir(impresion, QStringLiteral("pedido"));
+        TfrmImprimirPedidoVenta(nullptr, kPedido).Imprimir();
+        guardarParaMirar(impresion);
+
+        QCOMPARE(impresion.informe, QStringLiteral("Pedido_Venta"));
+        QCOMPARE(impresion.copias, QStringLiteral("3"));
+        QCOMPARE(dialogos().errors, QStringList());
+        const QString texto = impresion.texto();
+        for (const char *esperado : {"PEDIDO", "C - 000000008", "10/03/2026", "Ferretería López", "Su referencia: REF-77",
+                                     "Fecha prevista: 20/03/2026", "Almacén: Almacén central",
+                                     "ART1 Tornillo hexagonal M8 10,00 1,50 15,00", "15,00 16,00 2,40", "7,65 7,00 0,54",
+                                     "Recibo a 30 y 60 días", "TOTAL PEDIDO 25,59", "Página 1 de 1"})
             QVERIFY2(texto.contains(QString::fromUtf8(esperado)), qPrintable(QString::fromUtf8(esperado) + u'\n' + texto));
         QVERIFY(!texto.contains(QStringLiteral("VENCIMIENTOS")));
     }
