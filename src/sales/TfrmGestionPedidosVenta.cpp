@@ -4,6 +4,9 @@
 #include "platform/dataset/RecordSet.h"
 #include "platform/ui/Dialogs.h"
 #include "sales/TfrmAlbaranVenta.h"
+#include "sales/TfrmImprimirPedidoVenta.h"
+#include "sales/TfrmListadoPedidosVenta.h"
+#include "sales/TfrmMailingPedidoVenta.h"
 #include "sales/TfrmPedidoVenta.h"
 #include "sales/TmdlAlbaranesVenta.h"
 #include "sales/TmdlPedidosVenta.h"
@@ -96,15 +99,15 @@ void TfrmGestionPedidosVenta::accEntregarExecute()
 
 void TfrmGestionPedidosVenta::imprimirActual()
 {
-    // wired at merge
+    TfrmImprimirPedidoVenta(this, mdlPedidosVenta->claveActual()).Imprimir();
 }
 
 void TfrmGestionPedidosVenta::enviarActual()
 {
-    // wired at merge
+    TfrmMailingPedidoVenta(this, mdlPedidosVenta->claveActual()).Enviar();
 }
 
 void TfrmGestionPedidosVenta::abrirListado()
 {
-    // wired at merge
+    TfrmListadoPedidosVenta(this).exec();
 }

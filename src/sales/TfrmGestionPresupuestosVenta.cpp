@@ -4,6 +4,9 @@
 #include "platform/dataset/RecordSet.h"
 #include "platform/ui/Dialogs.h"
 #include "sales/TfrmCambioEstadoPresupuestoVenta.h"
+#include "sales/TfrmImprimirPresupuestoVenta.h"
+#include "sales/TfrmListadoPresupuestosVenta.h"
+#include "sales/TfrmMailingPresupuestoVenta.h"
 #include "sales/TfrmPedidoVenta.h"
 #include "sales/TfrmPresupuestoVenta.h"
 #include "sales/TmdlPedidosVenta.h"
@@ -114,15 +117,15 @@ void TfrmGestionPresupuestosVenta::accAprobarExecute()
 
 void TfrmGestionPresupuestosVenta::imprimirActual()
 {
-    // wired at merge
+    TfrmImprimirPresupuestoVenta(this, numeroActual()).Imprimir();
 }
 
 void TfrmGestionPresupuestosVenta::enviarActual()
 {
-    // wired at merge
+    TfrmMailingPresupuestoVenta(this, numeroActual()).exec();
 }
 
 void TfrmGestionPresupuestosVenta::abrirListado()
 {
-    // wired at merge
+    TfrmListadoPresupuestosVenta(this).exec();
 }
