@@ -6,12 +6,12 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QDateTime>
-#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
 
