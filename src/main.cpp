@@ -7,6 +7,7 @@
 #include "app/TfrmInicio.h"
 #include "app/TfrmPrincipal.h"
 #include "app/TmdlConexiones.h"
+#include "framework/Correo.h"
 #include "framework/MotorInformes.h"
 #include "platform/firebird/FbEnvironment.h"
 #include "platform/firebird/FbError.h"
@@ -56,6 +57,9 @@ int main(int argc, char *argv[])
         ui::showError(e.text());
         return 1;
     }
+    // Folders of documents mailed a day ago or more: their mail program has
+    // long read them.
+    fw::Correo::barrer();
     Sesion sesion(*conexiones);
     TfrmPrincipal principal(&sesion);
     principal.setAcerca(new TfrmAcerca(&principal));

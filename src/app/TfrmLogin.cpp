@@ -36,7 +36,10 @@ QLineEdit *nuevoCampo(const char *nombre, QWidget *parent)
 
 } // namespace
 
-TfrmLogin::TfrmLogin(QWidget *parent) : TfrmLogin(mdlConexiones().ConexionGeneral, parent) {}
+TfrmLogin::TfrmLogin(QWidget *parent) : TfrmLogin(mdlConexiones().ConexionGeneral, parent)
+{
+    m_abrirGeneral = [] { return mdlConexiones().AbrirGeneral(); };
+}
 
 TfrmLogin::TfrmLogin(fb::Connection &general, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_general(general),
@@ -112,6 +115,9 @@ QWidget *TfrmLogin::crearPanel()
 void TfrmLogin::btnAceptarClick()
 {
     if (txtNombre->text().isEmpty())
+        return;
+    // The start could not open the general database: each try says why.
+    if (!m_general.isOpen() && m_abrirGeneral && !m_abrirGeneral())
         return;
     std::optional<int> usuario;
     try {

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,6 +40,8 @@ private:
     QWidget *crearPanel();
 
     fb::Connection &m_general;
+    // Opens the general connection when it is closed; empty: nothing to try.
+    std::function<bool()> m_abrirGeneral;
     QLineEdit *txtNombre;
     QLineEdit *txtContrasena;
     QLabel *lblError;

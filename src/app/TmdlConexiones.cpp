@@ -60,14 +60,38 @@ void TmdlConexiones::DataModuleCreate()
     m_rutaDatos = m_configuracion.rutaDatos();
     if (m_prepararMotor)
         m_prepararMotor(m_rutaDatos);
-    // Without the general database the program still starts: the login then
-    // reports the same kind of error, and the user can leave from there.
+    // Without the general database the program still starts: the login
+    // tries again and reports the same error, and the user can leave there.
     try {
         ConexionGeneral.open(m_rutaDatos + kGeneral);
     } catch (const fb::Error &e) {
         ui::showError(e.text());
         return;
     }
+    ensancharContrasenas();
+}
+
+bool TmdlConexiones::AbrirGeneral()
+{
+    if (ConexionGeneral.isOpen())
+        return true;
+    QString error;
+    if (!m_configuracion.aplicarCuentaServidor(&error)) {
+        ui::showError(error);
+        return false;
+    }
+    try {
+        ConexionGeneral.open(m_rutaDatos + kGeneral);
+    } catch (const fb::Error &e) {
+        ui::showError(e.text());
+        return false;
+    }
+    ensancharContrasenas();
+    return true;
+}
+
+void TmdlConexiones::ensancharContrasenas()
+{
     // A general database from before hashed passwords: room for the hashes.
     // Without it (no right to change tables on a server) the passwords stay
     // as they are and every login still works.

@@ -45,6 +45,10 @@ public:
     // was open. Throws fb::Error when it cannot be opened; ConexionEmpresa is
     // then closed.
     void ConectarEmpresa(const QString &codigo);
+    // Opens the general database when the start could not (a server that
+    // refused the account or did not answer): the account is read again
+    // first. Shows the error and returns false when it still fails.
+    bool AbrirGeneral();
 
     // Closes the company connection if open, then the general one. Errors
     // while closing are shown in the error box; the program is ending anyway.
@@ -52,6 +56,7 @@ public:
 
 private:
     void prepararRegistrosFiscales(const QString &codigo);
+    void ensancharContrasenas();
 
     void DataModuleCreate();
     void ComprobarConfiguracion();

@@ -28,6 +28,9 @@ TfrmImprimirCobro::TfrmImprimirCobro(QWidget *owner, int numero) : QDialog(owner
     rbRecibo->setChecked(true);
     rbLetra = new QRadioButton(QStringLiteral("LETRA"), tipo);
     rbLetra->setObjectName(QStringLiteral("rbLetra"));
+    // Enter on the choice is OK, as in every dialog of one choice.
+    rbRecibo->setProperty(ui::EnterAsTab::kEnterPulsaDefecto, true);
+    rbLetra->setProperty(ui::EnterAsTab::kEnterPulsaDefecto, true);
     auto *opciones = new QVBoxLayout(tipo);
     opciones->addWidget(rbRecibo);
     opciones->addWidget(rbLetra);

@@ -134,6 +134,7 @@ private slots:
     void escribirCuentaServidor();
     void cuentaServidorDelEntorno();
     void servidorSinCuenta();
+    void generalQueNoAbrioSeReintentaAlEntrar();
 
     void primerArranqueConGeneralJuntoAlPrograma();
     void primerArranqueSinGeneral_data();
@@ -375,6 +376,32 @@ void TstConexiones::servidorSinCuenta()
                                                "servidor de datos servidor-que-no-existe.")),
              qPrintable(mensaje));
     QVERIFY2(mensaje.contains(Configuracion(programa.ruta()).ficheroServidor()), qPrintable(mensaje));
+}
+
+// The login tries the general database again, and each failure says why
+// (not "no connection open"); once the cause is mended it opens.
+void TstConexiones::generalQueNoAbrioSeReintentaAlEntrar()
+{
+    SinCuentaEnEntorno entorno;
+    Carpeta programa;
+    Carpeta datos;
+    escribirConfig(programa.ruta(), datos.ruta());
+    testsupport::ScriptedDialogs dialogs;
+
+    TmdlConexiones mdl(programa.ruta());
+    QVERIFY(!mdl.ConexionGeneral.isOpen());
+    QCOMPARE(dialogs.shown.size(), 1);
+
+    QVERIFY(!mdl.AbrirGeneral());
+    QCOMPARE(dialogs.shown.size(), 2);
+    QCOMPARE(dialogs.shown.at(1), dialogs.shown.at(0));
+    QVERIFY(!dialogs.shown.at(1).contains(QStringLiteral("No hay ninguna conexión abierta")));
+
+    crearBase(datos.ruta() + QStringLiteral("general.gdb"));
+    QVERIFY(mdl.AbrirGeneral());
+    QVERIFY(mdl.ConexionGeneral.isOpen());
+    QCOMPARE(mdl.ConexionGeneral.database(), datos.ruta() + QStringLiteral("general.gdb"));
+    QCOMPARE(dialogs.shown.size(), 2);
 }
 
 void TstConexiones::primerArranqueConGeneralJuntoAlPrograma()
