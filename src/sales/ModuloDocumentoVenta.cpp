@@ -1,6 +1,9 @@
 #include "ModuloDocumentoVenta.h"
 
+#include "framework/Reglas.h"
+#include "platform/dataset/DatasetErrors.h"
 #include "platform/dataset/RecordSet.h"
+#include "platform/firebird/FbConnection.h"
 
 ModuloDocumentoVenta::ModuloDocumentoVenta(const doc::Familia &familia, fb::Connection &empresa, QObject *parent)
     : fw::DataModule(empresa, parent),
@@ -44,4 +47,40 @@ void ModuloDocumentoVenta::abrirLineasDe(const QString &clave)
         m_lineas.open(sql, {clave});
     else
         m_lineas.open(sql, {clave.trimmed().toInt()});
+}
+
+void ModuloDocumentoVenta::borrarLineasDe(const QString &clave)
+{
+    abrirLineasDe(clave);
+    while (!m_lineas.isEmpty())
+        m_lineas.remove();
+    if (m_lineas.applyUpdates() != 0) {
+        m_lineas.cancelUpdates();
+        throw ds::SilentAbort();
+    }
+}
+
+void ModuloDocumentoVenta::copiarLineasPendientes(const fb::QueryResult &origen, const QString &iva,
+                                                  const QString &re)
+{
+    const auto cantidad = [](const QVariant &v) { return v.isNull() ? 0.0 : v.toDouble(); };
+    for (const QVariantList &l : origen.rows) {
+        const double resto = cantidad(l.at(2)) - cantidad(l.at(3));
+        if (resto <= 0)
+            continue;
+        m_lineas.append();
+        try {
+            fw::assignCopiedArticle(connection(), m_lineas.field(QStringLiteral("ARTICULO")), l.at(0));
+            m_lineas.setValue(QStringLiteral("DESCRIPCION"), l.at(1));
+            m_lineas.setValue(QStringLiteral("CANTIDAD"), resto);
+            m_lineas.setValue(QStringLiteral("PRECIO"), l.at(4));
+            m_lineas.setValue(QStringLiteral("DESCUENTO"), l.at(5));
+            m_lineas.setValue(iva, l.at(6));
+            m_lineas.setValue(re, l.at(7));
+            m_lineas.post();
+        } catch (...) {
+            m_lineas.cancel();
+            throw;
+        }
+    }
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "framework/DataModule.h"
+#include "platform/firebird/FbConnection.h"
 #include "sales/ModeloDocumento.h"
 
 #include <memory>
 
-// Base of the data modules of the sales documents found by series and
-// number (orders, delivery notes, invoices): the header and line record
+// Base of the data modules of the sales documents (quotes, found by
+// number; orders, delivery notes and invoices, by series and number): the header and line record
 // sets of the document's family, the look-up lists of the names shown
 // beside the codes, and the rules every commercial document shares
 // (doc::ModeloDocumento). Each document adds its own rules.
@@ -36,6 +37,20 @@ protected:
     // document, ready for a new one) and the lines on its lines.
     void abrirCabecera(const QString &clave);
     void abrirLineasDe(const QString &clave);
+
+    // Removes every line of the document of this key, each through its own
+    // rules, as the first step of deleting the document. When they cannot
+    // all be removed nothing is, and the deletion is given up quietly (the
+    // reason has been shown).
+    void borrarLineasDe(const QString &clave);
+
+    // Adds to the lines record set, for a document copied from another, the
+    // rest still owed of each line read in `origen`: columns ARTICULO, the
+    // text, CANTIDAD, the quantity already served, PRECIO, DESCUENTO, the
+    // VAT and surcharge rates, which go to the columns named `iva` and `re`.
+    // Lines with nothing owed are left out; an article that no longer exists
+    // keeps its code without the figures it would bring.
+    void copiarLineasPendientes(const fb::QueryResult &origen, const QString &iva, const QString &re);
 
 private:
     ds::RecordSet &m_cabecera;

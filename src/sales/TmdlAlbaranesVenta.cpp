@@ -82,25 +82,7 @@ void TmdlAlbaranesVenta::AlbaranesVentaPEDIDOValidate(ds::Field &field)
         {doc::clave(p.serie, p.numero)});
     if (!Ventas.isOpen())
         abrirLineas(claveActual());
-    for (const QVariantList &l : lineas.rows) {
-        const double resto = cantidad(l.at(2)) - cantidad(l.at(3));
-        if (resto <= 0)
-            continue;
-        Ventas.append();
-        try {
-            fw::assignCopiedArticle(connection(), Ventas.field(QStringLiteral("ARTICULO")), l.at(0));
-            Ventas.setValue(QStringLiteral("DESCRIPCION"), l.at(1));
-            Ventas.setValue(QStringLiteral("CANTIDAD"), resto);
-            Ventas.setValue(QStringLiteral("PRECIO"), l.at(4));
-            Ventas.setValue(QStringLiteral("DESCUENTO"), l.at(5));
-            Ventas.setValue(QStringLiteral("P_IVA"), l.at(6));
-            Ventas.setValue(QStringLiteral("P_RE"), l.at(7));
-            Ventas.post();
-        } catch (...) {
-            Ventas.cancel();
-            throw;
-        }
-    }
+    copiarLineasPendientes(lineas, QStringLiteral("P_IVA"), QStringLiteral("P_RE"));
 }
 
 // Emptying the link makes the note pending again; linking it to a stored
@@ -125,13 +107,7 @@ void TmdlAlbaranesVenta::AlbaranesVentaFACTURAValidate(ds::Field &field)
 void TmdlAlbaranesVenta::AlbaranesVentaBeforeDelete(ds::RecordSet &)
 {
     const QString clave = claveActual();
-    abrirLineas(clave);
-    while (!Ventas.isEmpty())
-        Ventas.remove();
-    if (Ventas.applyUpdates() != 0) {
-        Ventas.cancelUpdates();
-        throw ds::SilentAbort();
-    }
+    borrarLineasDe(clave);
     fw::cascadeDelete(connection(),
                       QStringLiteral("SELECT * FROM INCIDENCIA WHERE TIPO = 'V' AND TIPO_DOC = 'A' AND DOCUMENTO = ?"),
                       {clave});

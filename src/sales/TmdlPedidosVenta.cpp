@@ -155,25 +155,7 @@ void TmdlPedidosVenta::PedidosVentaPRESUPUESTOValidate(ds::Field &field)
         {numero});
     if (!Ventas.isOpen())
         abrirLineas(claveActual());
-    for (const QVariantList &l : lineas.rows) {
-        const double resto = cantidad(l.at(2)) - cantidad(l.at(3));
-        if (resto <= 0)
-            continue;
-        Ventas.append();
-        try {
-            fw::assignCopiedArticle(connection(), Ventas.field(QStringLiteral("ARTICULO")), l.at(0));
-            Ventas.setValue(QStringLiteral("DESCRIPCION"), l.at(1));
-            Ventas.setValue(QStringLiteral("CANTIDAD"), resto);
-            Ventas.setValue(QStringLiteral("PRECIO"), l.at(4));
-            Ventas.setValue(QStringLiteral("DESCUENTO"), l.at(5));
-            Ventas.setValue(QStringLiteral("PIVA"), l.at(6));
-            Ventas.setValue(QStringLiteral("PRE"), l.at(7));
-            Ventas.post();
-        } catch (...) {
-            Ventas.cancel();
-            throw;
-        }
-    }
+    copiarLineasPendientes(lineas, QStringLiteral("PIVA"), QStringLiteral("PRE"));
 }
 
 // The order's lines go first (their pending deliveries and approved
@@ -182,13 +164,7 @@ void TmdlPedidosVenta::PedidosVentaPRESUPUESTOValidate(ds::Field &field)
 void TmdlPedidosVenta::PedidosVentaBeforeDelete(ds::RecordSet &)
 {
     const QString clave = claveActual();
-    abrirLineas(clave);
-    while (!Ventas.isEmpty())
-        Ventas.remove();
-    if (Ventas.applyUpdates() != 0) {
-        Ventas.cancelUpdates();
-        throw ds::SilentAbort();
-    }
+    borrarLineasDe(clave);
     connection().execute(QStringLiteral("UPDATE ALBARAN_VENTA SET PEDIDO = '' WHERE PEDIDO = ?"), {clave});
     fw::cascadeDelete(connection(),
                       QStringLiteral("SELECT * FROM INCIDENCIA WHERE TIPO = 'V' AND TIPO_DOC = 'P' AND DOCUMENTO = ?"),

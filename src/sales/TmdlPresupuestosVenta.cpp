@@ -102,13 +102,7 @@ void TmdlPresupuestosVenta::LineasPresupuestoVentaAfterApplyUpdates(ds::RecordSe
 void TmdlPresupuestosVenta::PresupuestosVentaBeforeDelete(ds::RecordSet &)
 {
     const QString numero = claveActual();
-    abrirLineas(numero);
-    while (!LineasPresupuestoVenta.isEmpty())
-        LineasPresupuestoVenta.remove();
-    if (LineasPresupuestoVenta.applyUpdates() != 0) {
-        LineasPresupuestoVenta.cancelUpdates();
-        throw ds::SilentAbort();
-    }
+    borrarLineasDe(numero);
     connection().execute(QStringLiteral("UPDATE PEDIDO_VENTA SET PRESUPUESTO = 0 WHERE PRESUPUESTO = ?"),
                          {numero.toInt()});
 }
