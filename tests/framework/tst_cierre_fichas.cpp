@@ -16,6 +16,7 @@
 #include "warehouse/TfrmGestionFamilias.h"
 #include "warehouse/TmdlFamilias.h"
 
+#include <QPushButton>
 #include <QAction>
 #include <QTableView>
 #include <QtTest>
@@ -135,6 +136,7 @@ private slots:
     void botonCerrar_data();
     void botonCerrar();
     void cierreRechazadoConservaLoEscrito();
+    void cancelarConAlgoMalEscrito();
 };
 
 void TstCierreFichas::escape_data()
@@ -217,6 +219,25 @@ void TstCierreFichas::botonCerrar()
         QVERIFY(aLaVista(tipo));
         m_ventana->accCancelar->trigger();
     }
+}
+
+// "Cancelar" clicked while the box with the focus holds what it cannot
+// take (a date that is not one): the window is left at once, nothing is
+// stored and nothing is said about the box.
+void TstCierreFichas::cancelarConAlgoMalEscrito()
+{
+    abrir(QStringLiteral("documento"));
+    auto &albaran = static_cast<TfrmAlbaranVenta &>(*m_ventana);
+    albaran.txtFecha->setFocus();
+    albaran.txtFecha->selectAll();
+    QTest::keyClicks(albaran.txtFecha, QStringLiteral("e"));
+    dialogos().clear();
+
+    QTest::mouseClick(albaran.btnCancelar, Qt::LeftButton);
+
+    QCOMPARE(dialogos().errors, QStringList());
+    QVERIFY(!albaran.isVisible());
+    QCOMPARE(valor("SELECT FECHA FROM ALBARAN_VENTA").toDate(), QDate(2026, 12, 1));
 }
 
 // A new customer closed with the close button before it has a code: the

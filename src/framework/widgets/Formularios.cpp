@@ -89,6 +89,10 @@ QFrame *crearBandaAceptar(QWidget *ventana, QPushButton *&btnAceptar, QPushButto
     banda->setPalette(azul);
     btnAceptar = botonDialogo("btnAceptar", QStringLiteral("&Aceptar"), banda);
     btnCancelar = botonDialogo("btnCancelar", QStringLiteral("&Cancelar"), banda);
+    // A click on Cancelar leaves the focus where it is: the box being left
+    // would otherwise check what it holds (a half-typed date) and refuse the
+    // click that was meant to throw it away. Tab still reaches the button.
+    btnCancelar->setFocusPolicy(Qt::TabFocus);
     auto *fila = new QHBoxLayout(banda);
     fila->addStretch();
     fila->addWidget(btnAceptar);
