@@ -41,12 +41,19 @@ public:
     // was open. Throws fb::Error when it cannot be opened; ConexionEmpresa is
     // then closed.
     void ConectarEmpresa(const QString &codigo);
+    // Opens the current company's database again, on the same file, after
+    // something closed ConexionEmpresa to work on the file (a restore), and
+    // prepares it as ConectarEmpresa does (a restored copy may be older).
+    // Does nothing while it is open or when no company was ever opened.
+    // Throws fb::Error when it cannot be opened.
+    void ReabrirEmpresa();
 
     // Closes the company connection if open, then the general one. Errors
     // while closing are shown in the error box; the program is ending anyway.
     void DataModuleDestroy();
 
 private:
+    void prepararEmpresa();
     void prepararRegistrosFiscales(const QString &codigo);
 
     void DataModuleCreate();
@@ -55,6 +62,7 @@ private:
     Configuracion m_configuracion;
     PedirRutaDatos m_pedirRutaDatos;
     QString m_rutaDatos;
+    QString m_codigoEmpresa;
 };
 
 // The connections data module of the program.
