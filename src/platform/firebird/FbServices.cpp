@@ -30,7 +30,7 @@ namespace {
 
 // Longest piece of a backup handed to the restore service in one query
 // (the whole query block must stay below 64 KB).
-constexpr qint64 MaxInputPiece = 32768;
+constexpr qint64 MaxInputPiece = 60000;
 
 // What one query of a running service answered.
 struct ServiceReply
