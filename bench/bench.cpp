@@ -3,6 +3,7 @@
 //   BENCH <case> ours=<seconds> bare=<seconds> ratio=<ours/bare>
 // (memory_100k in MiB). A measurement, not a test: nothing here fails.
 #include "bench_albaran.h"
+#include "bench_copias.h"
 #include "database/Schema.h"
 #include "platform/dataset/RecordSet.h"
 #include "platform/firebird/FbConnection.h"
@@ -386,9 +387,19 @@ int main(int argc, char *argv[])
                           measure(caso, ours, bare);
                       });
     };
-    // The invoice cases alone, while working on them.
+    const auto copias = [&dir] {
+        benchCopias(dir.filePath(QStringLiteral("copias.gdb")),
+                    [](const char *caso, const std::function<double()> &ours, const std::function<double()> &bare) {
+                        measure(caso, ours, bare, 3);
+                    });
+    };
+    // The invoice cases alone, or the backup case, while working on them.
     if (args.size() == 2 && args[1] == "--facturas") {
         facturas();
+        return 0;
+    }
+    if (args.size() == 2 && args[1] == "--copias") {
+        copias();
         return 0;
     }
     const QString path = dir.filePath(QStringLiteral("bench.gdb"));
@@ -420,5 +431,6 @@ int main(int argc, char *argv[])
                         measure(caso, ours, bare);
                     });
     facturas();
+    copias();
     return 0;
 }

@@ -5,8 +5,10 @@
 #include "app/ProcesoNuevo.h"
 #include "app/Sesion.h"
 #include "app/TfrmAcerca.h"
+#include "app/TfrmCopiaSeguridad.h"
 #include "app/TfrmGestionEmpresas.h"
 #include "app/TfrmGestionUsuarios.h"
+#include "app/TfrmRecuperarCopia.h"
 #include "app/TfrmSesion.h"
 #include "fiscal/TfrmRegistrosFiscales.h"
 #include "incidents/TfrmGestionIncidencias.h"
@@ -490,6 +492,8 @@ void TfrmPrincipal::registrarVentanas()
         ventana->Abrir();
         return ventana;
     });
+    registrarOrden("accNuevaCopia", [this] { TfrmCopiaSeguridad(mdlConexiones(), this).exec(); });
+    registrarOrden("accRecuperarCopia", [this] { TfrmRecuperarCopia(mdlConexiones(), this).exec(); });
     registrarOrden("accRemitirAEAT", [this] { m_verifactu->remitir(true); });
     registrarVentana("accIncidenciasCompra",
                      [this] { return TfrmGestionIncidencias::abrirCiclo(this, QStringLiteral("C")); });

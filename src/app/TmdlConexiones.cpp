@@ -123,13 +123,28 @@ void TmdlConexiones::ConectarEmpresa(const QString &codigo)
 {
     if (ConexionEmpresa.isOpen())
         ConexionEmpresa.close();
+    m_codigoEmpresa.clear();
     ConexionEmpresa.open(m_rutaDatos + QStringLiteral("empresa") + codigo.trimmed() + QStringLiteral(".gdb"));
+    m_codigoEmpresa = codigo;
+    prepararEmpresa();
+}
+
+void TmdlConexiones::ReabrirEmpresa()
+{
+    if (ConexionEmpresa.isOpen() || m_codigoEmpresa.isEmpty())
+        return;
+    ConexionEmpresa.open(ConexionEmpresa.database());
+    prepararEmpresa();
+}
+
+void TmdlConexiones::prepararEmpresa()
+{
     // The company opens even when this fails (a user without the right to
     // add tables on a server): without the tables the switch reads off.
     try {
-        prepararRegistrosFiscales(codigo);
+        prepararRegistrosFiscales(m_codigoEmpresa);
     } catch (const fb::Error &e) {
-        qWarning("No se han podido preparar los registros fiscales de la empresa %s: %s", qPrintable(codigo),
+        qWarning("No se han podido preparar los registros fiscales de la empresa %s: %s", qPrintable(m_codigoEmpresa),
                  qPrintable(e.text()));
     }
 }

@@ -49,12 +49,19 @@ public:
     // refused the account or did not answer): the account is read again
     // first. Shows the error and returns false when it still fails.
     bool AbrirGeneral();
+    // Opens the current company's database again, on the same file, after
+    // something closed ConexionEmpresa to work on the file (a restore), and
+    // prepares it as ConectarEmpresa does (a restored copy may be older).
+    // Does nothing while it is open or when no company was ever opened.
+    // Throws fb::Error when it cannot be opened.
+    void ReabrirEmpresa();
 
     // Closes the company connection if open, then the general one. Errors
     // while closing are shown in the error box; the program is ending anyway.
     void DataModuleDestroy();
 
 private:
+    void prepararEmpresa();
     void prepararRegistrosFiscales(const QString &codigo);
     void ensancharContrasenas();
 
@@ -65,6 +72,7 @@ private:
     PedirRutaDatos m_pedirRutaDatos;
     PrepararMotor m_prepararMotor;
     QString m_rutaDatos;
+    QString m_codigoEmpresa;
 };
 
 // The connections data module of the program.

@@ -355,14 +355,14 @@ void TstPrincipal::comandosSegunSuVentana_data()
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<bool>("habilitada");
     for (const char *nombre :
-         {"accNuevaCopia", "accRecuperarCopia", "accREspCompras", "accProveedores", "accPedidosCompra",
+         {"accREspCompras", "accProveedores", "accPedidosCompra",
           "accAlbaranesCompra", "accFacturasCompra", "accIncidenciasCompra", "accRespAlmacen", "accAlmacenes",
           "accFamilias", "accArticulos", "accMovimientosAlmacen", "acVendedores", "accClientes",
           "accPresupuestosCliente", "accPedidosVenta", "accAlbaranesVenta", "accFacturasVenta",
           "accIncidenciasVenta", "accCuentasBancarias", "accFormasPago", "accCobros", "accPagos"})
         QTest::newRow(nombre) << QString::fromLatin1(nombre) << tieneVentana(nombre);
     for (const char *nombre :
-         {"accEmpresas", "accUsuarios", "accCambiarEmpresa", "accCambioUsuario", "accSesionNueva",
+         {"accNuevaCopia", "accRecuperarCopia", "accEmpresas", "accUsuarios", "accCambiarEmpresa", "accCambioUsuario", "accSesionNueva",
           "accFinalizaSesion", "accVErMenu", "accVerEstado", "accVerAccesos", "accClientesAyuda",
           "accProductoAyuda", "accFabricanteAyuda", "accAcercaAyuda"})
         QTest::newRow(nombre) << QString::fromLatin1(nombre) << true;

@@ -11,7 +11,10 @@
 #include "platform/firebird/FbTransaction.h"
 #include "platform/firebird/Win1252.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -114,6 +117,29 @@ mode_t modeOf(const QString &path)
     struct stat info {};
     ::stat(QFile::encodeName(path).constData(), &info);
     return info.st_mode & 07777;
+}
+
+QByteArray checksumOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return hash.result().toHex();
+}
+
+// Runs gbak on the embedded engine (this process's Firebird root and lock
+// directory reach it through the environment); its error output, empty
+// when it went well.
+QString runGbak(const QString &gbak, const QStringList &args)
+{
+    QProcess process;
+    process.start(gbak, QStringList{QStringLiteral("-user"), QStringLiteral("SYSDBA")} + args);
+    if (!process.waitForFinished(120000))
+        return QStringLiteral("gbak did not finish");
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError() + process.readAllStandardOutput());
+    return process.exitCode() == 0 ? QString() : errors + QStringLiteral(" (exit %1)").arg(process.exitCode());
 }
 
 QString rowsOf(fb::Connection &connection)
@@ -790,12 +816,16 @@ private slots:
     {
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("expected");
-        const QString inUse = QStringLiteral("La base de datos está en uso; cierre las demás conexiones antes de restaurar.\n");
+        const QString inUse = QStringLiteral("La base de datos está en uso; cierre las demás conexiones antes de restaurar");
         QTest::newRow("en uso en este proceso") << "propia" << inUse;
         QTest::newRow("en uso en otro proceso") << "otro proceso" << inUse;
-        QTest::newRow("fichero que no es una copia") << "copia falsa" << QString();
+        QTest::newRow("copia cortada") << "copia cortada" << QString();
+        QTest::newRow("fichero que no es una copia") << "texto" << QString();
+        QTest::newRow("copia que no existe") << "no existe" << QStringLiteral("No se puede leer la copia de seguridad");
     }
 
+    // The target is compared byte for byte: a refused or failed restore
+    // writes nothing to it, not even the header of a shutdown.
     void failedRestoreLeavesTarget()
     {
         QFETCH(QString, situation);
@@ -804,30 +834,107 @@ private slots:
         const QString backup = m_dir->filePath(QStringLiteral("copia.bck"));
         fb::Services::backup(m_path, backup);
         m_db.execute(QStringLiteral("UPDATE PRUEBA SET V = 'DOS'"));
-        if (situation == QLatin1String("copia falsa"))
+        if (situation == QLatin1String("copia cortada"))
             QFile(backup).resize(QFileInfo(backup).size() / 2);
+        if (situation == QLatin1String("texto")) {
+            QFile text(backup);
+            QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            text.write(QByteArray("esto no es una copia de seguridad\n").repeated(2000));
+        }
+        if (situation == QLatin1String("no existe"))
+            QFile::remove(backup);
         std::unique_ptr<Helper> other;
-        if (situation == QLatin1String("otro proceso")) {
+        if (situation != QLatin1String("propia"))
             m_db.close();
+        if (situation == QLatin1String("otro proceso")) {
             other = std::make_unique<Helper>(QStringList{QStringLiteral("abrir"), m_path});
             QVERIFY(other->waitUntilReady());
         }
-        const qint64 size = QFileInfo(m_path).size();
+        const QByteArray before = checksumOf(m_path);
 
         try {
             fb::Services::restore(backup, m_path);
             QFAIL("the restore went ahead");
         } catch (const fb::Error &error) {
             QVERIFY2(error.text().startsWith(expected), qPrintable(error.text()));
-            QVERIFY(error.text().size() > expected.size()); // the server's own words follow
+            QVERIFY(error.text().size() > expected.size()); // the server's own words, or the file's name
         }
 
+        QCOMPARE(checksumOf(m_path), before);
         other.reset();
-        QVERIFY(!QFile::exists(m_path + QStringLiteral(".restaurando")));
-        QCOMPARE(QFileInfo(m_path).size(), size);
+        QCOMPARE(QDir(QFileInfo(m_path).path()).entryList(QDir::Files), QStringList{QFileInfo(m_path).fileName()});
         m_db.open(m_path);
         QCOMPARE(rowsOf(m_db), QStringLiteral("1=DOS"));
         m_db.execute(QStringLiteral("INSERT INTO PRUEBA (ID) VALUES (2)")); // still online
+    }
+
+    // A folder that fills up while the restore writes: the target, in the
+    // same folder, stays as it was. The folder is a small file system of
+    // its own, which only root can mount.
+    void fullFolderLeavesTarget()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small file system needs root");
+        QStringList rows;
+        for (int i = 1; i <= 3000; ++i)
+            rows << QStringLiteral("FILA %1").arg(i);
+        addRows(rows);
+        const QString backup = m_dir->filePath(QStringLiteral("copia.bck"));
+        fb::Services::backup(m_path, backup);
+        m_db.execute(QStringLiteral("DELETE FROM PRUEBA WHERE ID > 1"));
+        m_db.close();
+
+        const QString folder = m_dir->filePath(QStringLiteral("llena"));
+        QVERIFY(QDir().mkpath(folder));
+        const qint64 room = QFileInfo(m_path).size() + 256 * 1024;
+        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                       QStringLiteral("size=%1").arg(room), QStringLiteral("tmpfs"), folder})
+            != 0)
+            QSKIP("no small file system could be mounted here");
+        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {folder}); });
+        const QString target = folder + QStringLiteral("/empresa.fdb");
+        QVERIFY(QFile::copy(m_path, target));
+        const QByteArray before = checksumOf(target);
+
+        try {
+            fb::Services::restore(backup, target);
+            QFAIL("the restore filled the folder and went ahead");
+        } catch (const fb::Error &error) {
+            QVERIFY2(error.text().contains(QStringLiteral("No space left on device"))
+                         || error.text().contains(QStringLiteral("No queda espacio")),
+                     qPrintable(error.text()));
+        }
+
+        QCOMPARE(checksumOf(target), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("empresa.fdb")});
+        fb::Connection connection;
+        connection.open(target);
+        QCOMPARE(rowsOf(connection), QStringLiteral("1=FILA 1"));
+    }
+
+    // Backups are the server's own format both ways: what the program writes
+    // gbak restores, and what gbak writes the program restores.
+    void gbakReadsAndWritesOurBackups()
+    {
+        const QString gbak = QStandardPaths::findExecutable(QStringLiteral("gbak"));
+        QVERIFY2(!gbak.isEmpty(), "gbak (firebird3.0-utils) is not installed");
+        addRows({QStringLiteral("UNO"), Spanish});
+        const QString ours = m_dir->filePath(QStringLiteral("nuestra.bck"));
+        fb::Services::backup(m_path, ours);
+        const QString byGbak = m_dir->filePath(QStringLiteral("de gbak.fdb"));
+        QCOMPARE(runGbak(gbak, {QStringLiteral("-c"), ours, byGbak}), QString());
+        fb::Connection restored;
+        restored.open(byGbak);
+        QCOMPARE(rowsOf(restored), QStringLiteral("1=UNO,2=") + Spanish);
+        restored.close();
+
+        const QString theirs = m_dir->filePath(QStringLiteral("de gbak.bck"));
+        QCOMPARE(runGbak(gbak, {QStringLiteral("-b"), m_path, theirs}), QString());
+        m_db.execute(QStringLiteral("DELETE FROM PRUEBA WHERE ID = 1"));
+        m_db.close();
+        fb::Services::restore(theirs, m_path);
+        m_db.open(m_path);
+        QCOMPARE(rowsOf(m_db), QStringLiteral("1=UNO,2=") + Spanish);
     }
 
     void failedBackupLeavesNoFile()

@@ -10,9 +10,12 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 #include <cstdio>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,7 +30,7 @@ namespace {
 
 // Longest piece of a backup handed to the restore service in one query
 // (the whole query block must stay below 64 KB).
-constexpr qint64 MaxInputPiece = 32768;
+constexpr qint64 MaxInputPiece = 60000;
 
 // What one query of a running service answered.
 struct ServiceReply
@@ -66,9 +69,8 @@ ServiceReply parseReply(const char *buffer, qsizetype size)
 class ServiceManager
 {
 public:
-    explicit ServiceManager(const DatabaseName &database)
+    ServiceManager(const DatabaseName &database, const ConnectionSettings &settings)
     {
-        const ConnectionSettings settings;
         const QString manager = database.serviceManager();
         ParameterBuffer spb(isc_spb_version);
         spb.addTag(isc_spb_current_version).addString(isc_spb_user_name, settings.userFor(manager));
@@ -167,28 +169,6 @@ ParameterBuffer restoreAction(const QString &databasePath)
     return action;
 }
 
-// Full shutdown with no grace time: it fails at once, changing nothing, when
-// any connection of any process is attached, and otherwise keeps everybody
-// out until the file is replaced.
-ParameterBuffer shutdownAction(const QString &databasePath)
-{
-    ParameterBuffer action;
-    action.addTag(isc_action_svc_properties)
-        .addLongString(isc_spb_dbname, clientFileName(databasePath))
-        .addByte(isc_spb_prp_shutdown_mode, isc_spb_prp_sm_full)
-        .addInt(isc_spb_prp_attachments_shutdown, 0);
-    return action;
-}
-
-ParameterBuffer onlineAction(const QString &databasePath)
-{
-    ParameterBuffer action;
-    action.addTag(isc_action_svc_properties)
-        .addLongString(isc_spb_dbname, clientFileName(databasePath))
-        .addByte(isc_spb_prp_online_mode, isc_spb_prp_sm_normal);
-    return action;
-}
-
 // rename() swaps the name in one step: the file is either the old one or
 // the new one, never something in between.
 void renameOver(const QString &from, const QString &to)
@@ -213,50 +193,55 @@ void takeAccessOf(const QString &restored, const QString &target)
     [[maybe_unused]] const int changed = ::chown(file.constData(), uid_t(-1), old.st_gid);
 }
 
-void shutDown(const DatabaseName &target)
+// Keeps every engine away from a database file while it is replaced. Each
+// engine that opens a database holds a shared flock() on the file (an
+// exclusive one in Super mode), so an exclusive lock is granted only while
+// no connection of any process on this machine uses the file, and while it
+// is held nobody can attach. Taking it writes nothing: a refused restore
+// leaves the file exactly as it was.
+class ExclusiveUse
 {
-    try {
-        ServiceManager(target).run(shutdownAction(target.path), {});
-    } catch (const Error &error) {
-        if (!error.hasCode(isc_shutfail))
-            throw;
-        throw Error(QStringLiteral("La base de datos está en uso; cierre las demás conexiones antes de restaurar.\n")
-                        + error.text(),
-                    error.codes(), error.sqlCode());
+public:
+    explicit ExclusiveUse(const QString &database)
+    {
+        m_fd = ::open(QFile::encodeName(database).constData(), O_RDONLY | O_CLOEXEC);
+        if (m_fd < 0)
+            throw Error(QStringLiteral("No se puede abrir la base de datos %1.").arg(database));
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(m_fd);
+            throw Error(QStringLiteral("La base de datos está en uso; cierre las demás conexiones antes de "
+                                       "restaurar (cierre la empresa en las demás copias del programa).\n%1")
+                            .arg(database));
+        }
     }
-}
+    ~ExclusiveUse() { ::close(m_fd); }
+    ExclusiveUse(const ExclusiveUse &) = delete;
+    ExclusiveUse &operator=(const ExclusiveUse &) = delete;
 
-// Puts the restored file in the target's place. The target must not be in
-// use: replacing a file under an open connection corrupts what it writes.
-void replaceTarget(const DatabaseName &target, const QString &restored)
-{
-    const bool exists = QFileInfo::exists(target.path);
-    if (exists)
-        shutDown(target);
-    takeAccessOf(restored, target.path);
-    try {
-        renameOver(restored, target.path);
-    } catch (const Error &) {
-        if (exists)
-            ServiceManager(target).run(onlineAction(target.path), {});
-        throw;
-    }
-}
+private:
+    int m_fd = -1;
+};
 
-void checkOpens(const QString &database)
+// Opens the restored file and reads every table it holds to its end, so a
+// file that restored but cannot be used never replaces the company's.
+void checkOpens(const QString &database, const ConnectionSettings &account)
 {
-    Connection connection;
+    Connection connection(account);
     connection.open(database);
-    connection.query(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS"));
+    const QueryResult tables = connection.query(QStringLiteral(
+        "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL"));
+    for (const QVariantList &table : tables.rows)
+        connection.query(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table.front().toString()));
 }
 
 } // namespace
 
-void Services::backup(const QString &database, const QString &backupFile, const Progress &progress)
+void Services::backup(const QString &database, const QString &backupFile, const Progress &progress,
+                      const ConnectionSettings &account)
 {
     const DatabaseName name = DatabaseName::parse(database);
     if (name.isRemote()) {
-        ServiceManager(name).run(backupAction(name.path, backupFile), progress);
+        ServiceManager(name, account).run(backupAction(name.path, backupFile), progress);
         return;
     }
     // Written beside and renamed at the end, so a failed backup neither
@@ -265,7 +250,9 @@ void Services::backup(const QString &database, const QString &backupFile, const 
     const QString partial = backupFile + QStringLiteral(".parcial");
     QFile::remove(partial);
     try {
-        ServiceManager(name).run(backupAction(name.path, partial), progress);
+        ServiceManager(name, account).run(backupAction(name.path, partial), progress);
+        // A backup holds the whole company: as private as its database.
+        ::chmod(QFile::encodeName(partial).constData(), 0660);
         renameOver(partial, backupFile);
     } catch (const Error &) {
         QFile::remove(partial);
@@ -273,22 +260,30 @@ void Services::backup(const QString &database, const QString &backupFile, const 
     }
 }
 
-void Services::restore(const QString &backupFile, const QString &database, const Progress &progress)
+void Services::restore(const QString &backupFile, const QString &database, const Progress &progress,
+                       const ConnectionSettings &account)
 {
     const DatabaseName target = DatabaseName::parse(database);
     if (target.isRemote()) {
-        throw Error(QStringLiteral("Sólo se puede recuperar una copia sobre una base de datos de este equipo, "
-                                   "no sobre el servidor %1.").arg(target.host));
+        throw Error(QStringLiteral("Una copia sólo se puede recuperar sobre una base de datos de este equipo, no "
+                                   "sobre el servidor %1: recupérela en el servidor con gbak, con la empresa "
+                                   "cerrada en todos los puestos.").arg(target.host));
     }
     QFile backup(backupFile);
     if (!backup.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("No se puede leer la copia de seguridad %1.").arg(backupFile));
+    // Held from before the restore until the new file is in place: nobody
+    // works on data that is about to be replaced.
+    std::optional<ExclusiveUse> exclusive;
+    if (QFileInfo::exists(target.path))
+        exclusive.emplace(target.path);
     const QString restored = target.path + QStringLiteral(".restaurando");
     QFile::remove(restored); // left over by a restore that was interrupted
     try {
-        ServiceManager(target).run(restoreAction(restored), progress, &backup);
-        checkOpens(restored);
-        replaceTarget(target, restored);
+        ServiceManager(target, account).run(restoreAction(restored), progress, &backup);
+        checkOpens(restored, account);
+        takeAccessOf(restored, target.path);
+        renameOver(restored, target.path);
     } catch (const Error &) {
         QFile::remove(restored);
         throw;
