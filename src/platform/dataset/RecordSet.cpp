@@ -316,13 +316,6 @@ void RecordSet::calculate(QVariantList &values)
     m_calcValues = previous;
 }
 
-bool RecordSet::rowIsPending(int row) const
-{
-    if (row < 0 || row >= rowCount())
-        return false;
-    return (row == m_current && isEditing()) || m_rows[size_t(row)]->status != RowStatus::Unmodified;
-}
-
 QVariant RecordSet::rowValue(int row, const Field &f) const
 {
     if (row < 0 || row >= rowCount())

@@ -249,4 +249,13 @@ void RecordSet::takeNumbers(const std::vector<Row *> &changes)
             emit rowChanged(i);
 }
 
+// Whether the row holds a change not yet stored: being edited, or posted
+// and waiting for applyUpdates.
+bool RecordSet::rowIsPending(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return false;
+    return (row == m_current && isEditing()) || m_rows[size_t(row)]->status != RowStatus::Unmodified;
+}
+
 } // namespace ds
