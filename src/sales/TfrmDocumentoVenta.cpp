@@ -249,7 +249,7 @@ void TfrmDocumentoVenta::actualizarSerie()
 void TfrmDocumentoVenta::alPosicionar()
 {
     const QString clave = modo() == Modo::Annadir ? QString() : claveActual();
-    fw::intentar([&] {
+    const bool leido = fw::intentar([&] {
         // The customer's balance as it is now, not as the list first read it.
         datos().refreshLookups();
         if (!filaPreparada())
@@ -257,6 +257,13 @@ void TfrmDocumentoVenta::alPosicionar()
         if (pestanaIncidencias)
             pestanaIncidencias->abrir(clave);
     });
+    // Unread (the connection was lost), the lists would still hold the
+    // document shown before: they are emptied rather than pass for this one's.
+    if (!leido && !filaPreparada()) {
+        m_lineas->close();
+        if (pestanaIncidencias)
+            pestanaIncidencias->mdlIncidencias->Incidencias.close();
+    }
     aplicarModo();
 }
 

@@ -95,6 +95,7 @@ private slots:
     void cambiarEstado_data();
     void cambiarEstado();
     void seleccionDevuelveLaClave();
+    void sinConexionNoMuestraOtrasLineas();
 };
 
 void TstVentanasAlbaranes::lineaDesdeArticulo_data()
@@ -349,6 +350,31 @@ void TstVentanasAlbaranes::seleccionDevuelveLaClave()
     g.datos().moveTo(1);
     g.accSeleccionar->trigger();
     QCOMPARE(g.CodigoSeleccionado(), QStringLiteral("A        2"));
+}
+
+
+// A note opened from the list after the connection was lost: the loss is
+// said, and its lines tab shows nothing rather than the lines of the note
+// shown before it.
+void TstVentanasAlbaranes::sinConexionNoMuestraOtrasLineas()
+{
+    TmdlAlbaranesVenta modulo(empresa());
+    modulo.AlbaranesVenta.open(QStringLiteral("SELECT * FROM ALBARAN_VENTA ORDER BY NUMERO"));
+    {
+        TfrmAlbaranVenta primero(nullptr, true, &modulo);
+        primero.Mostrar(QStringLiteral("A        1"), false);
+        QCOMPARE(primero.pestanaLineas->rejilla->model()->rowCount(), 1);
+    }
+    empresa().close();
+    modulo.AlbaranesVenta.next();
+    dialogos().clear();
+
+    TfrmAlbaranVenta segundo(nullptr, true, &modulo);
+    segundo.Mostrar(QStringLiteral("A        2"), false);
+
+    QCOMPARE(dialogos().errors.size(), 1);
+    QCOMPARE(segundo.datos().value("NUMERO").toInt(), 2);
+    QCOMPARE(segundo.pestanaLineas->rejilla->model()->rowCount(), 0);
 }
 
 QTEST_MAIN(TstVentanasAlbaranes)
