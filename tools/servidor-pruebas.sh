@@ -34,7 +34,10 @@ stop_server() {
 }
 
 start_server() {
-    "${SUDO[@]}" "$INIT" start >/dev/null
+    # Started from inside a test, the server must not inherit the test's
+    # embedded-engine settings: a FIREBIRD_LOCK the firebird user cannot
+    # enter stops it at start-up.
+    "${SUDO[@]}" env -u FIREBIRD -u FIREBIRD_LOCK -u FIREBIRD_TMP "$INIT" start >/dev/null
     for _ in $(seq 100); do
         (exec 3<>"/dev/tcp/127.0.0.1/$PORT") 2>/dev/null && return 0
         sleep 0.1

@@ -163,7 +163,7 @@ void TstServidor::servidorParadoYArrancado()
 
     QVERIFY(parada.arrancar());
     e.dialogos.shown.clear();
-    QVERIFY(guardar[1]());
+    QVERIFY2(guardar[1](), qPrintable(e.dialogos.shown.join(u'|')));
     QCOMPARE(e.dialogos.shown, QStringList());
     QCOMPARE(familias.pendingCount(), 0);
     QVERIFY(!e.conexion.isLost());
